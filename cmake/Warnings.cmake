@@ -1,0 +1,11 @@
+# Project-wide compile flags: warnings everywhere, errors in CI, sanitizers on request.
+add_library(ak_options INTERFACE)
+target_compile_options(ak_options INTERFACE -Wall -Wextra -Wpedantic)
+if(AK_WERROR)
+  target_compile_options(ak_options INTERFACE -Werror)
+endif()
+if(AK_SANITIZE)
+  target_compile_options(ak_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
+  target_link_options(ak_options INTERFACE -fsanitize=address,undefined)
+endif()
