@@ -4,3 +4,9 @@ find_package(Threads REQUIRED)
 if(NOT TARGET glm::glm)
   find_package(glm REQUIRED)
 endif()
+# Storage and network: SQLite lives only in packages/savefile, libcurl only in engine/net.
+find_package(SQLite3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+# cpp-httplib is for tests only (a local server); Debian ships it as header + shared library.
+pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)

@@ -1,0 +1,350 @@
+#include "packages/savefile/KeyValueStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <array>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+namespace ak {
+namespace {
+
+static_assert(std::is_same_v<std::variant_alternative_t<0, StoreValue>, std::int32_t> &&
+                  std::is_same_v<std::variant_alternative_t<5, StoreValue>, glm::quat>,
+              "StoreValue's order is the on-disk type tag; append new types at the end");
+
+constexpr const char* SCHEMA =
+    "CREATE TABLE IF NOT EXISTS entries ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value ANY) STRICT, WITHOUT ROWID";
+
+constexpr const char* COMPANIONS[] = {"-wal", "-shm"};
+
+constexpr const char* SELECT = "SELECT type, value FROM entries WHERE key = ?1";
+
+std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+// Runs one statement to the end; `firstText` receives the first column of the first row.
+int RunStatement(sqlite3* db, const char* sql, std::string& reason, std::string* firstText = nullptr) {
+    sqlite3_stmt* statement = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    bool first = true;
+    while (rc == SQLITE_OK || rc == SQLITE_ROW) {
+        rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW && first && firstText) {
+            const unsigned char* text = sqlite3_column_text(statement, 0);
+            *firstText = text ? reinterpret_cast<const char*>(text) : "";
+        }
+        if (rc == SQLITE_ROW) first = false;
+    }
+    sqlite3_finalize(statement);
+    if (rc != SQLITE_DONE) reason = ErrorText(db);
+    return rc;
+}
+
+bool HasTable(sqlite3* db, const char* name) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
+    const bool found = sqlite3_step(statement) == SQLITE_ROW;
+    sqlite3_finalize(statement);
+    return found;
+}
+
+// "file:" URI of a path, percent-encoding every byte a URI could misread.
+std::string FileUri(const std::filesystem::path& path) {
+    static constexpr char HEX[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : std::filesystem::absolute(path).string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += HEX[c >> 4];
+            uri += HEX[c & 15];
+        }
+    }
+    return uri;
+}
+
+std::string DateStamp(std::chrono::system_clock::time_point when) {
+    const std::time_t t = std::chrono::system_clock::to_time_t(when);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+    return text;
+}
+
+// A newly created file is only durable once its folder entry is.
+void SyncFolder(const std::filesystem::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+void BindKey(sqlite3_stmt* statement, std::string_view key) {
+    sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+// Resets on every exit so a statement never holds a read transaction open between calls.
+struct StatementScope {
+    sqlite3_stmt* statement;
+    ~StatementScope() {
+        sqlite3_reset(statement);
+        sqlite3_clear_bindings(statement);
+    }
+};
+
+template <std::size_t N>
+std::optional<std::array<float, N>> ReadFloats(sqlite3_stmt* statement, int column) {
+    if (sqlite3_column_type(statement, column) != SQLITE_BLOB) return std::nullopt;
+    if (sqlite3_column_bytes(statement, column) != static_cast<int>(N * sizeof(float))) return std::nullopt;
+    std::array<float, N> floats{};
+    std::memcpy(floats.data(), sqlite3_column_blob(statement, column), sizeof floats);
+    return floats;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::filesystem::path file, Clock clock)
+    : file_(std::move(file)), clock_(clock ? std::move(clock) : Clock(&std::chrono::system_clock::now)) {
+    std::string reason;
+    OpenResult result = TryOpen(file_.string(), reason);
+    if (result == OpenResult::Damaged) {
+        Close();
+        std::filesystem::path aside;
+        std::string moveReason;
+        if (MoveAside(aside, moveReason)) {
+            Log::Error("Save store '", file_.string(), "' is damaged (", reason, "); kept it as '", aside.string(),
+                       "' and started with an empty store");
+            result = TryOpen(file_.string(), reason);
+        } else {
+            reason += "; could not keep it aside: " + moveReason;
+        }
+    }
+    if (result == OpenResult::Ok) {
+        durable_ = true;
+        return;
+    }
+    Close();
+    Log::Error("Save store '", file_.string(), "' could not be opened (", reason,
+               "); values are kept in memory only until the game ends");
+    TryOpen(":memory:", reason);
+}
+
+KeyValueStore::~KeyValueStore() { Close(); }
+
+void KeyValueStore::Close() {
+    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
+        sqlite3_finalize(*statement);
+        *statement = nullptr;
+    }
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& target, std::string& reason) {
+    const bool inMemory = target == ":memory:";
+    bool created = false;
+    if (!inMemory) {
+        std::error_code error;
+        if (!file_.parent_path().empty()) std::filesystem::create_directories(file_.parent_path(), error);
+        if (error) {
+            reason = "cannot create folder: " + error.message();
+            return OpenResult::Unavailable;
+        }
+        created = !std::filesystem::exists(file_, error);
+        if (!created && std::filesystem::file_size(file_, error) > 0) {
+            if (OpenResult probed = Probe(reason); probed != OpenResult::Ok) return probed;
+        }
+    }
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    if (int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
+        reason = ErrorText(db_);
+        return Classify(rc);
+    }
+    sqlite3_busy_timeout(db_, 2000);
+
+    std::string mode;
+    if (int rc = RunStatement(db_, "PRAGMA journal_mode=WAL", reason, &mode); rc != SQLITE_DONE) return Classify(rc);
+    if (!inMemory && mode != "wal") {
+        reason = "journal mode stays '" + mode + "'";
+        return OpenResult::Unavailable;
+    }
+    if (int rc = RunStatement(db_, "PRAGMA synchronous=FULL", reason); rc != SQLITE_DONE) return Classify(rc);
+    if (int rc = RunStatement(db_, SCHEMA, reason); rc != SQLITE_DONE) return Classify(rc);
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&select_, SELECT},
+        {&upsert_,
+         "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3) "
+         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
+        {&delete_, "DELETE FROM entries WHERE key = ?1"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if (int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr); rc != SQLITE_OK) {
+            reason = ErrorText(db_);
+            return Classify(rc);
+        }
+    }
+    if (created) SyncFolder(file_.parent_path().empty() ? "." : file_.parent_path());
+    return OpenResult::Ok;
+}
+
+KeyValueStore::OpenResult KeyValueStore::Classify(int sqliteCode) {
+    const int primary = sqliteCode & 0xff;
+    const bool damage = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_FORMAT;
+    return damage ? OpenResult::Damaged : OpenResult::Unavailable;
+}
+
+// Checks the file through a connection that cannot change it: opening it for real would already
+// rewrite or delete its -wal companion, which belongs to the damaged copy.
+KeyValueStore::OpenResult KeyValueStore::Probe(std::string& reason) const {
+    sqlite3* probe = nullptr;
+    const std::string uri = FileUri(file_) + "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    std::string verdict;
+    if (rc == SQLITE_OK) rc = RunStatement(probe, "PRAGMA quick_check", reason, &verdict);
+    OpenResult result = rc == SQLITE_DONE ? OpenResult::Ok : Classify(rc);
+    if (result == OpenResult::Ok && verdict != "ok") {
+        reason = "integrity check: " + verdict;
+        result = OpenResult::Damaged;
+    }
+    if (result == OpenResult::Ok && HasTable(probe, "entries")) {
+        sqlite3_stmt* select = nullptr;
+        if (sqlite3_prepare_v2(probe, SELECT, -1, &select, nullptr) != SQLITE_OK) {
+            // A database whose "entries" table has other columns belongs to something else.
+            reason = "not a save store: " + ErrorText(probe);
+            result = OpenResult::Damaged;
+        }
+        sqlite3_finalize(select);
+    }
+    if (rc != SQLITE_DONE && reason.empty()) reason = ErrorText(probe);
+    sqlite3_close(probe);
+    return result;
+}
+
+bool KeyValueStore::MoveAside(std::filesystem::path& aside, std::string& reason) const {
+    const std::string base = file_.string() + ".damaged-" + DateStamp(clock_());
+    for (int attempt = 1; attempt < 100; ++attempt) {
+        aside = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+        // No-replace rename: an earlier damaged copy with the same date is never overwritten.
+        if (::renameat2(AT_FDCWD, file_.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+            for (const char* suffix : COMPANIONS) {
+                const std::string from = file_.string() + suffix;
+                const std::string to = aside.string() + suffix;
+                ::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE);
+            }
+            return true;
+        }
+        if (errno != EEXIST) break;
+    }
+    reason = std::strerror(errno);
+    return false;
+}
+
+bool KeyValueStore::Contains(std::string_view key) const { return ReadValue(key).has_value(); }
+
+std::optional<StoreValue> KeyValueStore::ReadValue(std::string_view key) const {
+    StatementScope scope{select_};
+    BindKey(select_, key);
+    const int rc = sqlite3_step(select_);
+    if (rc == SQLITE_DONE) return std::nullopt;
+    if (rc != SQLITE_ROW) {
+        Log::Error("Could not read '", key, "' from '", file_.string(), "': ", ErrorText(db_));
+        return std::nullopt;
+    }
+    const sqlite3_int64 tag = sqlite3_column_int64(select_, 0);
+    switch (tag) {
+        case 1: return StoreValue(std::in_place_type<std::int32_t>,
+                                  static_cast<std::int32_t>(sqlite3_column_int64(select_, 1)));
+        case 2:
+            // SQLite stores a NaN as NULL.
+            if (sqlite3_column_type(select_, 1) == SQLITE_NULL) return StoreValue(std::numeric_limits<float>::quiet_NaN());
+            return StoreValue(static_cast<float>(sqlite3_column_double(select_, 1)));
+        case 3: return StoreValue(sqlite3_column_int64(select_, 1) != 0);
+        case 4: {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
+            return StoreValue(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select_, 1))));
+        }
+        case 5:
+            if (auto f = ReadFloats<3>(select_, 1)) return StoreValue(glm::vec3((*f)[0], (*f)[1], (*f)[2]));
+            break;
+        case 6:
+            if (auto f = ReadFloats<4>(select_, 1)) {
+                glm::quat q;
+                q.x = (*f)[0];
+                q.y = (*f)[1];
+                q.z = (*f)[2];
+                q.w = (*f)[3];
+                return StoreValue(q);
+            }
+            break;
+        default: break;
+    }
+    Log::Error("Save store '", file_.string(), "': key '", key, "' holds an unreadable value (type ", tag,
+               "); reading it as absent");
+    return std::nullopt;
+}
+
+bool KeyValueStore::Write(std::string_view key, const StoreValue& value) {
+    StatementScope scope{upsert_};
+    BindKey(upsert_, key);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()) + 1);
+    std::visit(
+        [this](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>) {
+                sqlite3_bind_int(upsert_, 3, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_double(upsert_, 3, v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                sqlite3_bind_text(upsert_, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+            } else if constexpr (std::is_same_v<T, glm::vec3>) {
+                const float f[] = {v.x, v.y, v.z};
+                sqlite3_bind_blob(upsert_, 3, f, sizeof f, SQLITE_TRANSIENT);
+            } else {
+                const float f[] = {v.x, v.y, v.z, v.w};
+                sqlite3_bind_blob(upsert_, 3, f, sizeof f, SQLITE_TRANSIENT);
+            }
+        },
+        value);
+    if (sqlite3_step(upsert_) != SQLITE_DONE) {
+        Log::Error("Could not save '", key, "' to '", file_.string(), "': ", ErrorText(db_), "; the previous value is kept");
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::Remove(std::string_view key) {
+    StatementScope scope{delete_};
+    BindKey(delete_, key);
+    if (sqlite3_step(delete_) != SQLITE_DONE) {
+        Log::Error("Could not delete '", key, "' from '", file_.string(), "': ", ErrorText(db_));
+        return false;
+    }
+    return true;
+}
+
+const char* KeyValueStore::TypeName(std::size_t index) {
+    static constexpr const char* NAMES[] = {"int", "float", "bool", "string", "vector3", "quaternion"};
+    return index < std::size(NAMES) ? NAMES[index] : "unknown";
+}
+
+void KeyValueStore::ReportTypeMismatch(std::string_view key, std::size_t stored, std::size_t wanted) const {
+    Log::Warning("Save store '", file_.string(), "': key '", key, "' holds ", TypeName(stored), ", not ", TypeName(wanted),
+                 "; returning the ", TypeName(wanted), " default");
+}
+
+}  // namespace ak

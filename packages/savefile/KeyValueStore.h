@@ -1,0 +1,102 @@
+#pragma once
+// The durable key-value store under both the save file and the player preferences: one SQLite
+// database per file, one row per key holding its value and the value's type. A value is on disk
+// when Write returns (WAL, synchronous=FULL). Main thread only.
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ak {
+
+// The on-disk type tag of a row is the alternative's index + 1; append new types, never reorder.
+using StoreValue = std::variant<std::int32_t, float, bool, std::string, glm::vec3, glm::quat>;
+
+template <class T, class Variant>
+struct IsAlternativeOf : std::false_type {};
+template <class T, class... Ts>
+struct IsAlternativeOf<T, std::variant<Ts...>> : std::bool_constant<(std::is_same_v<T, Ts> || ...)> {};
+
+template <class T>
+concept StoreType = IsAlternativeOf<T, StoreValue>::value;
+
+// What a read of an absent or mistyped key gives; the rotation default is the identity.
+template <StoreType T>
+T StoreDefault() {
+    if constexpr (std::is_same_v<T, glm::quat>) {
+        return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    } else {
+        return T{};
+    }
+}
+
+class KeyValueStore {
+public:
+    using Clock = std::function<std::chrono::system_clock::time_point()>;
+
+    // Opens `file`, creating it and its folder if needed. A file that is not a database or is
+    // damaged is renamed "<file>.damaged-<UTC yyyymmdd-hhmmss>" (never overwritten, never deleted;
+    // its -wal and -shm companions go with it), one log line names both, and the store starts
+    // empty. A file that cannot be opened at all (permissions, locked) leaves the store in memory
+    // for this run, with a log line. `clock` dates the damaged copy; empty means the system clock.
+    explicit KeyValueStore(std::filesystem::path file, Clock clock = {});
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    const std::filesystem::path& File() const { return file_; }
+    // False when the file could not be opened and values live in memory only.
+    bool IsDurable() const { return durable_; }
+
+    bool Contains(std::string_view key) const;
+    std::optional<StoreValue> ReadValue(std::string_view key) const;
+
+    // Absent gives nullopt; a key holding another type gives nullopt and a log line.
+    template <StoreType T>
+    std::optional<T> Read(std::string_view key) const {
+        std::optional<StoreValue> value = ReadValue(key);
+        if (!value) return std::nullopt;
+        if (const T* typed = std::get_if<T>(&*value)) return *typed;
+        ReportTypeMismatch(key, value->index(), StoreValue(std::in_place_type<T>).index());
+        return std::nullopt;
+    }
+
+    // False, with a log line, when the write failed; the previous value is then still stored.
+    bool Write(std::string_view key, const StoreValue& value);
+    // Removing an absent key succeeds.
+    bool Remove(std::string_view key);
+
+    static const char* TypeName(std::size_t index);
+
+private:
+    enum class OpenResult { Ok, Damaged, Unavailable };
+
+    OpenResult TryOpen(const std::string& target, std::string& reason);
+    OpenResult Probe(std::string& reason) const;
+    static OpenResult Classify(int sqliteCode);
+    void Close();
+    bool MoveAside(std::filesystem::path& aside, std::string& reason) const;
+    void ReportTypeMismatch(std::string_view key, std::size_t stored, std::size_t wanted) const;
+
+    std::filesystem::path file_;
+    Clock clock_;
+    bool durable_ = false;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+};
+
+}  // namespace ak

@@ -1,0 +1,1 @@
+ak_test(NAME test_data_folder LABEL storage SOURCES ${AK_TEST_DIR}/DataFolderTest.cpp)
