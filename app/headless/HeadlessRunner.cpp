@@ -1,0 +1,32 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+namespace ak {
+
+int HeadlessRunner::Run(const std::function<bool(Runtime&)>& setup) {
+    const int sink = Log::AddSink(Log::StderrSink());
+    int code = 0;
+    {
+        Runtime runtime(options_.seed);
+        if (!setup(runtime)) {
+            code = 1;
+        } else {
+            const long limit = options_.frames.value_or(options_.safetyLimit);
+            long frame = 0;
+            while (frame < limit && !runtime.QuitRequested()) {
+                runtime.Tick(options_.dt);
+                ++frame;
+            }
+            if (!options_.frames && !runtime.QuitRequested()) {
+                Log::Warning("headless run stopped at the safety limit of ", limit, " frames");
+            }
+            runtime.NotifyQuit();
+        }
+    }
+    Log::RemoveSink(sink);
+    return code;
+}
+
+}  // namespace ak

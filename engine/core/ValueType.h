@@ -1,0 +1,103 @@
+#pragma once
+// Type-erased description of a serialized field's value type: what kind of value it is and how
+// to copy it. Cloning copies fields through it; the scene loader reads and writes through it.
+
+#include <cstddef>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace ak {
+
+class TypeDescriptor;
+class GameObject;
+class ActionListBase;
+template <class T>
+const TypeDescriptor& TypeOf();
+
+enum class ValueKind {
+    Bool, Int, Float, String, Vector2, Vector3, Vector4, Quaternion, Color,
+    Ref,         // Ref<T>; `target` is T's descriptor
+    Array,       // std::vector<E>; `element` describes E
+    ActionList,  // ActionList<...>: scene bindings plus run-time listeners
+    Other,       // copied, not serializable
+};
+
+struct ValueType {
+    ValueKind kind = ValueKind::Other;
+    std::type_index type = typeid(void);
+    void (*copy)(void* dst, const void* src) = nullptr;
+    // Ref: the type the handle must name.
+    const TypeDescriptor& (*target)() = nullptr;
+    // Array: the element type and access to the vector.
+    const ValueType* element = nullptr;
+    std::size_t (*size)(const void* vec) = nullptr;
+    void (*resize)(void* vec, std::size_t n) = nullptr;
+    void* (*at)(void* vec, std::size_t i) = nullptr;
+};
+
+namespace detail {
+
+template <class V>
+struct IsVector : std::false_type {};
+template <class E, class A>
+struct IsVector<std::vector<E, A>> : std::true_type {
+    using Element = E;
+};
+
+template <class V>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+
+template <class V>
+constexpr ValueKind KindFor() {
+    if constexpr (std::is_same_v<V, bool>) return ValueKind::Bool;
+    else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) return ValueKind::Int;
+    else if constexpr (std::is_floating_point_v<V>) return ValueKind::Float;
+    else if constexpr (std::is_same_v<V, std::string>) return ValueKind::String;
+    else if constexpr (std::is_same_v<V, Vector2>) return ValueKind::Vector2;
+    else if constexpr (std::is_same_v<V, Vector3>) return ValueKind::Vector3;
+    else if constexpr (std::is_same_v<V, Vector4>) return ValueKind::Vector4;
+    else if constexpr (std::is_same_v<V, Quaternion>) return ValueKind::Quaternion;
+    else if constexpr (std::is_same_v<V, Color>) return ValueKind::Color;
+    else if constexpr (IsRef<V>::value) return ValueKind::Ref;
+    else if constexpr (IsVector<V>::value) return ValueKind::Array;
+    else if constexpr (std::is_base_of_v<ActionListBase, V>) return ValueKind::ActionList;
+    else return ValueKind::Other;
+}
+
+}  // namespace detail
+
+template <class V>
+const ValueType& ValueTypeOf() {
+    static const ValueType type = [] {
+        ValueType t;
+        t.kind = detail::KindFor<V>();
+        t.type = typeid(V);
+        t.copy = [](void* dst, const void* src) { *static_cast<V*>(dst) = *static_cast<const V*>(src); };
+        if constexpr (detail::IsRef<V>::value) {
+            t.target = [] () -> const TypeDescriptor& { return TypeOf<typename detail::IsRef<V>::Target>(); };
+        }
+        if constexpr (detail::IsVector<V>::value) {
+            using E = typename detail::IsVector<V>::Element;
+            static_assert(!std::is_same_v<E, bool>, "std::vector<bool> has no addressable elements: use std::vector<char>");
+            t.element = &ValueTypeOf<E>();
+            t.size = [](const void* v) { return static_cast<const V*>(v)->size(); };
+            t.resize = [](void* v, std::size_t n) { static_cast<V*>(v)->resize(n); };
+            t.at = [](void* v, std::size_t i) -> void* { return &(*static_cast<V*>(v))[i]; };
+        }
+        return t;
+    }();
+    return type;
+}
+
+}  // namespace ak
