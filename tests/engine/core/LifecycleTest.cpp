@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "tests/engine/core/Recorder.h"
+
+namespace ak::test {
+namespace {
+
+using Script = std::function<void(Runtime&)>;
+
+struct LifecycleCase {
+    const char* name;
+    Script script;
+    std::vector<std::string> expected;
+};
+
+class LifecycleOrder : public ::testing::TestWithParam<LifecycleCase> {};
+
+TEST_P(LifecycleOrder, CallbacksRunInOrder) {
+    Journal().clear();
+    {
+        Runtime rt;
+        GetParam().script(rt);
+    }
+    // Tear-down callbacks of the runtime's end are not part of the case.
+    const auto& expected = GetParam().expected;
+    ASSERT_GE(Journal().size(), expected.size());
+    EXPECT_EQ(std::vector<std::string>(Journal().begin(), Journal().begin() + static_cast<long>(expected.size())),
+              expected);
+}
+
+const LifecycleCase CASES[] = {
+    {"CreatedActive",
+     [](Runtime& rt) {
+         AddRecorder(GameObject::Create("a"), "a");
+         rt.Tick(0.02f);
+         rt.Tick(0.02f);
+     },
+     {"a:create", "a:enable", "a:start", "a:update", "a:update"}},
+    {"TreeBuiltInScopeCreatesAllBeforeEnabling",
+     [](Runtime&) {
+         Runtime::ConstructionScope scope;
+         GameObject& root = GameObject::Create("root");
+         AddRecorder(root, "root");
+         AddRecorder(GameObject::Create("child", root.transform()), "child");
+     },
+     {"root:create", "child:create", "root:enable", "child:enable"}},
+    {"CreatedInactiveWaitsForActivation",
+     [](Runtime& rt) {
+         GameObject& o = GameObject::Create("o");
+         o.SetActive(false);
+         AddRecorder(o, "o");
+         rt.Tick(0.02f);
+         Journal().push_back("activate");
+         o.SetActive(true);
+         rt.Tick(0.02f);
+     },
+     {"activate", "o:create", "o:enable", "o:start", "o:update"}},
+    {"ComponentDisabledAndEnabled",
+     [](Runtime& rt) {
+         Recorder& r = AddRecorder(GameObject::Create("o"), "o");
+         rt.Tick(0.02f);
+         r.SetEnabled(false);
+         rt.Tick(0.02f);
+         r.SetEnabled(true);
+         rt.Tick(0.02f);
+     },
+     {"o:create", "o:enable", "o:start", "o:update", "o:disable", "o:enable", "o:update"}},
+    {"SubtreeDeactivatedAndReactivatedInHierarchyOrder",
+     [](Runtime& rt) {
+         GameObject& root = GameObject::Create("root");
+         AddRecorder(root, "root");
+         GameObject& child = GameObject::Create("child", root.transform());
+         AddRecorder(child, "child");
+         AddRecorder(GameObject::Create("grandchild", child.transform()), "grandchild");
+         rt.Tick(0.02f);
+         Journal().clear();
+         root.SetActive(false);
+         rt.Tick(0.02f);
+         root.SetActive(true);
+     },
+     {"root:disable", "child:disable", "grandchild:disable", "root:enable", "child:enable", "grandchild:enable"}},
+    {"DestroyedDuringOwnUpdate",
+     [](Runtime& rt) {
+         Recorder& r = AddRecorder(GameObject::Create("o"), "o");
+         r.onUpdate = [](Recorder& self) { Destroy(self.gameObject()); };
+         rt.Tick(0.02f);
+         rt.Tick(0.02f);
+     },
+     {"o:create", "o:enable", "o:start", "o:update", "o:disable", "o:destroy"}},
+    {"StartOnlyWhileEnabledAndBeforeFirstUpdate",
+     [](Runtime& rt) {
+         GameObject& o = GameObject::Create("o");
+         Recorder& r = AddRecorder(o, "o");
+         r.SetEnabled(false);
+         rt.Tick(0.02f);
+         rt.Tick(0.02f);
+         r.SetEnabled(true);
+         rt.Tick(0.02f);
+         r.SetEnabled(false);
+         r.SetEnabled(true);
+         rt.Tick(0.02f);
+     },
+     {"o:create", "o:enable", "o:disable", "o:enable", "o:start", "o:update", "o:disable", "o:enable", "o:update"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Runtime, LifecycleOrder, ::testing::ValuesIn(CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A component of a tree that destroys its own object while being created: the rest of the tree
+// is still enabled, the destroyed object is not.
+class SelfDestroyer : public Component {
+protected:
+    void OnCreate() override { Destroy(gameObject()); }
+    void OnEnable() override { Journal().push_back("selfdestroyer:enable"); }
+};
+
+TEST(Lifecycle, ObjectDestroyedInItsOwnOnCreateIsSkippedByTheRestOfTheTree) {
+    Journal().clear();
+    Runtime rt;
+    {
+        Runtime::ConstructionScope scope;
+        GameObject& root = GameObject::Create("root");
+        AddRecorder(root, "root");
+        GameObject& doomed = GameObject::Create("doomed", root.transform());
+        doomed.AddComponent<SelfDestroyer>();
+        AddRecorder(doomed, "doomed");
+    }
+    rt.Tick(0.02f);
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"root:create", "root:enable", "root:start", "root:update"}));
+}
+
+}  // namespace
+}  // namespace ak::test

@@ -1,0 +1,9 @@
+ak_test(NAME test_core LABEL foundation SOURCES
+  ${AK_TEST_DIR}/LifecycleTest.cpp
+  ${AK_TEST_DIR}/HandleTest.cpp
+  ${AK_TEST_DIR}/DelayedCallTest.cpp
+  ${AK_TEST_DIR}/RoutineTest.cpp
+  ${AK_TEST_DIR}/EventTest.cpp
+  ${AK_TEST_DIR}/RandomTest.cpp
+  ${AK_TEST_DIR}/MessageTest.cpp
+  ${AK_TEST_DIR}/TransformTest.cpp)
