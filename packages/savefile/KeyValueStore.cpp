@@ -1,6 +1,7 @@
 #include "packages/savefile/KeyValueStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 #include <sqlite3.h>
 
@@ -116,10 +117,16 @@ std::optional<std::array<float, N>> ReadFloats(sqlite3_stmt* statement, int colu
     return floats;
 }
 
+// The runtime's wall clock (injectable) while one runs, else the system's.
+std::chrono::system_clock::time_point RuntimeNow() {
+    const Runtime* runtime = Runtime::TryCurrent();
+    return runtime ? runtime->Now() : std::chrono::system_clock::now();
+}
+
 }  // namespace
 
 KeyValueStore::KeyValueStore(std::filesystem::path file, Clock clock)
-    : file_(std::move(file)), clock_(clock ? std::move(clock) : Clock(&std::chrono::system_clock::now)) {
+    : file_(std::move(file)), clock_(clock ? std::move(clock) : Clock(&RuntimeNow)) {
     std::string reason;
     OpenResult result = TryOpen(file_.string(), reason);
     if (result == OpenResult::Damaged) {

@@ -50,7 +50,8 @@ public:
     // damaged is renamed "<file>.damaged-<UTC yyyymmdd-hhmmss>" (never overwritten, never deleted;
     // its -wal and -shm companions go with it), one log line names both, and the store starts
     // empty. A file that cannot be opened at all (permissions, locked) leaves the store in memory
-    // for this run, with a log line. `clock` dates the damaged copy; empty means the system clock.
+    // for this run, with a log line. `clock` dates the damaged copy; empty means the runtime's
+    // wall clock, or the system clock when no runtime exists.
     explicit KeyValueStore(std::filesystem::path file, Clock clock = {});
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;

@@ -1,0 +1,4 @@
+# The play-time span type is tested here too: the core's own test list belongs to the runtime.
+ak_test(NAME test_save_store LABEL storage
+        SOURCES ${AK_TEST_DIR}/SaveStoreManagerTest.cpp
+                ${PROJECT_SOURCE_DIR}/tests/engine/core/TimeSpanTest.cpp)
