@@ -44,11 +44,12 @@ public:
 
     // A free handler; keep the token to remove it.
     EventToken Add(Handler handler) {
+        const EventToken token = detail::NextEventToken();
         Entry e;
-        e.token = detail::NextEventToken();
+        e.token = token;
         e.handler = std::move(handler);
         Append(std::move(e));
-        return e.token;
+        return token;
     }
     void Remove(EventToken token) {
         RemoveLast([token](const Entry& e) { return e.token == token; });

@@ -133,3 +133,41 @@ TEST(Lifecycle, ObjectDestroyedInItsOwnOnCreateIsSkippedByTheRestOfTheTree) {
 
 }  // namespace
 }  // namespace ak::test
+
+namespace ak::test {
+namespace {
+
+class FocusListener : public Component {
+public:
+    std::vector<std::string> heard;
+
+protected:
+    void OnApplicationFocus(bool focus) override { heard.push_back(focus ? "focus" : "blur"); }
+    void OnApplicationQuit() override { heard.push_back("quit"); }
+};
+
+TEST(Application, FocusAndQuitReachEnabledComponentsOnActiveObjectsOnly) {
+    Runtime rt;
+    auto& live = GameObject::Create("live").AddComponent<FocusListener>();
+    auto& disabled = GameObject::Create("disabled").AddComponent<FocusListener>();
+    disabled.SetEnabled(false);
+    GameObject& hidden = GameObject::Create("hidden");
+    auto& inactive = hidden.AddComponent<FocusListener>();
+    hidden.SetActive(false);
+    GameObject& kept = GameObject::Create("kept");
+    auto& persistent = kept.AddComponent<FocusListener>();
+    rt.KeepAcrossLoads(kept);
+
+    rt.NotifyFocus(false);
+    rt.NotifyFocus(true);
+    rt.NotifyQuit();
+
+    const std::vector<std::string> all{"blur", "focus", "quit"};
+    EXPECT_EQ(live.heard, all);
+    EXPECT_EQ(persistent.heard, all);
+    EXPECT_TRUE(disabled.heard.empty());
+    EXPECT_TRUE(inactive.heard.empty());
+}
+
+}  // namespace
+}  // namespace ak::test
