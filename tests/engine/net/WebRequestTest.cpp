@@ -4,11 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 namespace ak {
 namespace {
 
@@ -18,19 +13,6 @@ using namespace std::chrono_literals;
 bool WaitDone(const WebRequest& request) {
     for (int i = 0; i < 10000 && !request.IsDone(); ++i) std::this_thread::sleep_for(2ms);
     return request.IsDone();
-}
-
-// A port that was free a moment ago: bound, read back, closed without listening.
-int PortNobodyListensOn() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
 }
 
 constexpr char GZIP_BODY[] =
@@ -120,7 +102,7 @@ TEST_F(WebRequestTest, OnlyWebAddressesAreAcceptedAndOthersFinishAtOnce) {
 }
 
 TEST_F(WebRequestTest, RefusedConnectionIsAnError) {
-    const int closedPort = PortNobodyListensOn();
+    const int closedPort = LocalHttpServer::UnusedPort();
     auto request = WebRequest::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/");
     ASSERT_TRUE(WaitDone(*request));
     EXPECT_NE(request->Error(), "");
