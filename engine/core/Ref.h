@@ -31,10 +31,9 @@ protected:
     ObjectId id_{};
 };
 
+// T may be incomplete where a Ref<T> member is declared; it must be complete where one is read.
 template <class T>
 class Ref : public RefBase {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> names scene objects and components only");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
@@ -51,7 +50,10 @@ public:
     }
 
     // Null when the target is gone: there is deliberately no operator->, so every use checks.
-    T* Get() const { return static_cast<T*>(GetObject()); }
+    T* Get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> names scene objects and components only");
+        return static_cast<T*>(GetObject());
+    }
 
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 };
