@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/DelayedCalls.h"
@@ -102,6 +104,15 @@ public:
     void NotifyFocus(bool hasFocus);
     void NotifyQuit();
 
+    // State of another engine module that lives as long as this runtime (the input state, the
+    // audio sources): made on first use, destroyed with the runtime after its objects.
+    template <class T>
+    T& Module() {
+        std::shared_ptr<void>& slot = modules_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
     // Wall-clock "now" (gift timers, date gates); injectable for tests.
     std::chrono::system_clock::time_point Now() const { return clock_(); }
     void SetWallClock(WallClock clock);
@@ -133,6 +144,7 @@ private:
     bool quitRequested_ = false;
     int targetFrameRate_ = -1;
     WallClock clock_;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> modules_;
     static inline Runtime* current_ = nullptr;
 };
 
