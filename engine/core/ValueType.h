@@ -3,6 +3,8 @@
 // to copy it. Cloning copies fields through it; the scene loader reads and writes through it.
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -40,6 +42,16 @@ struct ValueType {
     std::size_t (*size)(const void* vec) = nullptr;
     void (*resize)(void* vec, std::size_t n) = nullptr;
     void* (*at)(void* vec, std::size_t i) = nullptr;
+    // Int and Float: writes a number whatever the exact C++ type (enums included); the range is
+    // what that type holds, so a loader can refuse a value that does not fit.
+    void (*setInt)(void* dst, std::int64_t value) = nullptr;
+    std::int64_t minInt = 0;
+    std::int64_t maxInt = 0;
+    void (*setFloat)(void* dst, double value) = nullptr;
+    double maxFloat = 0.0;
+    // Ref and ActionList: the untyped part, which loading and cloning rewrite.
+    RefBase* (*ref)(void* value) = nullptr;
+    ActionListBase* (*actionList)(void* value) = nullptr;
 };
 
 namespace detail {
@@ -75,6 +87,15 @@ constexpr ValueKind KindFor() {
     else return ValueKind::Other;
 }
 
+template <class V, bool = std::is_enum_v<V>>
+struct IntegerOf {
+    using Type = V;
+};
+template <class V>
+struct IntegerOf<V, true> {
+    using Type = std::underlying_type_t<V>;
+};
+
 }  // namespace detail
 
 template <class V>
@@ -86,6 +107,24 @@ const ValueType& ValueTypeOf() {
         t.copy = [](void* dst, const void* src) { *static_cast<V*>(dst) = *static_cast<const V*>(src); };
         if constexpr (detail::IsRef<V>::value) {
             t.target = [] () -> const TypeDescriptor& { return TypeOf<typename detail::IsRef<V>::Target>(); };
+            t.ref = [](void* v) -> RefBase* { return static_cast<V*>(v); };
+        }
+        if constexpr (detail::KindFor<V>() == ValueKind::Int) {
+            using I = typename detail::IntegerOf<V>::Type;
+            t.setInt = [](void* dst, std::int64_t value) { *static_cast<V*>(dst) = static_cast<V>(value); };
+            t.minInt = static_cast<std::int64_t>(std::numeric_limits<I>::min());
+            if constexpr (std::is_unsigned_v<I> && sizeof(I) >= sizeof(std::int64_t)) {
+                t.maxInt = std::numeric_limits<std::int64_t>::max();
+            } else {
+                t.maxInt = static_cast<std::int64_t>(std::numeric_limits<I>::max());
+            }
+        }
+        if constexpr (detail::KindFor<V>() == ValueKind::Float) {
+            t.setFloat = [](void* dst, double value) { *static_cast<V*>(dst) = static_cast<V>(value); };
+            t.maxFloat = static_cast<double>(std::numeric_limits<V>::max());
+        }
+        if constexpr (detail::KindFor<V>() == ValueKind::ActionList) {
+            t.actionList = [](void* v) -> ActionListBase* { return static_cast<V*>(v); };
         }
         if constexpr (detail::IsVector<V>::value) {
             using E = typename detail::IsVector<V>::Element;
