@@ -8,11 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cctype>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <array>
 #include <cstring>
 #include <ctime>
 #include <limits>
@@ -60,22 +59,6 @@ bool HasTable(sqlite3* db, const char* name) {
     const bool found = sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_finalize(statement);
     return found;
-}
-
-// "file:" URI of a path, percent-encoding every byte a URI could misread.
-std::string FileUri(const std::filesystem::path& path) {
-    static constexpr char HEX[] = "0123456789ABCDEF";
-    std::string uri = "file:";
-    for (const unsigned char c : std::filesystem::absolute(path).string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
-            uri += static_cast<char>(c);
-        } else {
-            uri += '%';
-            uri += HEX[c >> 4];
-            uri += HEX[c & 15];
-        }
-    }
-    return uri;
 }
 
 std::string DateStamp(std::chrono::system_clock::time_point when) {
@@ -215,20 +198,26 @@ KeyValueStore::OpenResult KeyValueStore::Classify(int sqliteCode) {
     return damage ? OpenResult::Damaged : OpenResult::Unavailable;
 }
 
-// Checks the file through a connection that cannot change it: opening it for real would already
-// rewrite or delete its -wal companion, which belongs to the damaged copy.
+// Checks the file read-only before the real open, which would already rewrite or delete a -wal
+// companion that belongs to the damaged copy. The probe reads through the -wal, so the state a
+// crash during a checkpoint leaves (main file inconsistent on its own) is not taken for damage.
+// Only certain damage counts; anything else is left for the real open to report.
 KeyValueStore::OpenResult KeyValueStore::Probe(std::string& reason) const {
     sqlite3* probe = nullptr;
-    const std::string uri = FileUri(file_) + "?immutable=1";
-    int rc = sqlite3_open_v2(uri.c_str(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = sqlite3_open_v2(file_.c_str(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_db_config(probe, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     std::string verdict;
     if (rc == SQLITE_OK) rc = RunStatement(probe, "PRAGMA quick_check", reason, &verdict);
-    OpenResult result = rc == SQLITE_DONE ? OpenResult::Ok : Classify(rc);
-    if (result == OpenResult::Ok && verdict != "ok") {
+    OpenResult result = OpenResult::Ok;
+    if (rc != SQLITE_DONE) {
+        if (Classify(rc) == OpenResult::Damaged) {
+            reason = ErrorText(probe);
+            result = OpenResult::Damaged;
+        }
+    } else if (verdict != "ok") {
         reason = "integrity check: " + verdict;
         result = OpenResult::Damaged;
-    }
-    if (result == OpenResult::Ok && HasTable(probe, "entries")) {
+    } else if (HasTable(probe, "entries")) {
         sqlite3_stmt* select = nullptr;
         if (sqlite3_prepare_v2(probe, SELECT, -1, &select, nullptr) != SQLITE_OK) {
             // A database whose "entries" table has other columns belongs to something else.
@@ -237,7 +226,6 @@ KeyValueStore::OpenResult KeyValueStore::Probe(std::string& reason) const {
         }
         sqlite3_finalize(select);
     }
-    if (rc != SQLITE_DONE && reason.empty()) reason = ErrorText(probe);
     sqlite3_close(probe);
     return result;
 }

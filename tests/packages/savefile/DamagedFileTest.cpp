@@ -115,6 +115,37 @@ TEST(DamagedFile, EarlierCopyWithTheSameDateIsNeverOverwritten) {
     EXPECT_EQ(log.Count(aside + "-2'"), 1);
 }
 
+// The state a crash in the middle of a checkpoint leaves: the main file holds a mix of old and
+// new pages, so it is inconsistent on its own, and the log still holds every new page.
+TEST(DamagedFile, InterruptedCheckpointIsNotDamage) {
+    TempDataFolder folder;
+    const auto live = folder.Path() / "live.db";
+    const auto crashed = folder.Path() / "save.db";
+    const auto value = [](int i, int version) { return std::string(40 * version, 'v') + std::to_string(i); };
+    // Few enough writes that no automatic checkpoint runs while the log is copied.
+    constexpr int KEYS = 150;
+    { SaveFile file(live); for (int i = 0; i < KEYS; ++i) ASSERT_TRUE(file.Save(value(i, 1), "k" + std::to_string(i))); }
+    const Bytes oldMain = ReadAll(live);
+    {
+        SaveFile file(live);
+        for (int i = 0; i < KEYS; ++i) ASSERT_TRUE(file.Save(value(i, 2), "k" + std::to_string(i)));
+        WriteAll(crashed.string() + "-wal", ReadAll(live.string() + "-wal"));
+    }
+    const Bytes newMain = ReadAll(live);
+    Bytes mixed = newMain;
+    for (std::size_t page = 0; page * 4096 < oldMain.size(); page += 2) {
+        mixed.replace(page * 4096, 4096, oldMain, page * 4096, 4096);
+    }
+    ASSERT_NE(mixed, oldMain);
+    ASSERT_NE(mixed, newMain);
+    WriteAll(crashed, mixed);
+
+    LogCapture log;
+    SaveFile file(crashed, FixedNow);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines()[0].text;
+    for (int i = 0; i < KEYS; ++i) ASSERT_EQ(file.Load<std::string>("k" + std::to_string(i)), value(i, 2)) << i;
+}
+
 TEST(DamagedFile, EmptyFileIsAnEmptyStoreNotDamage) {
     TempDataFolder folder;
     const auto path = folder.Path() / "save.db";
