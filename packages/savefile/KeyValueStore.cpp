@@ -134,15 +134,17 @@ KeyValueStore::KeyValueStore(std::filesystem::path file, Clock clock)
     TryOpen(":memory:", reason);
 }
 
-KeyValueStore::~KeyValueStore() { Close(); }
+KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::SqliteRelease::operator()(sqlite3* db) const { sqlite3_close(db); }
+
+void KeyValueStore::SqliteRelease::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 void KeyValueStore::Close() {
-    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
-        sqlite3_finalize(*statement);
-        *statement = nullptr;
-    }
-    sqlite3_close(db_);
-    db_ = nullptr;
+    select_.reset();
+    upsert_.reset();
+    delete_.reset();
+    db_.reset();
 }
 
 KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& target, std::string& reason) {
@@ -161,21 +163,25 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& target, std:
         }
     }
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    if (int rc = sqlite3_open_v2(target.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
-        reason = ErrorText(db_);
-        return Classify(rc);
+    sqlite3* opened = nullptr;
+    const int openCode = sqlite3_open_v2(target.c_str(), &opened, flags, nullptr);
+    db_.reset(opened);
+    sqlite3* db = db_.get();
+    if (openCode != SQLITE_OK) {
+        reason = ErrorText(db);
+        return Classify(openCode);
     }
-    sqlite3_busy_timeout(db_, 2000);
+    sqlite3_busy_timeout(db, 2000);
 
     std::string mode;
-    if (int rc = RunStatement(db_, "PRAGMA journal_mode=WAL", reason, &mode); rc != SQLITE_DONE) return Classify(rc);
+    if (int rc = RunStatement(db, "PRAGMA journal_mode=WAL", reason, &mode); rc != SQLITE_DONE) return Classify(rc);
     if (!inMemory && mode != "wal") {
         reason = "journal mode stays '" + mode + "'";
         return OpenResult::Unavailable;
     }
-    if (int rc = RunStatement(db_, "PRAGMA synchronous=FULL", reason); rc != SQLITE_DONE) return Classify(rc);
-    if (int rc = RunStatement(db_, SCHEMA, reason); rc != SQLITE_DONE) return Classify(rc);
-    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+    if (int rc = RunStatement(db, "PRAGMA synchronous=FULL", reason); rc != SQLITE_DONE) return Classify(rc);
+    if (int rc = RunStatement(db, SCHEMA, reason); rc != SQLITE_DONE) return Classify(rc);
+    const std::pair<std::unique_ptr<sqlite3_stmt, SqliteRelease>*, const char*> statements[] = {
         {&select_, SELECT},
         {&upsert_,
          "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3) "
@@ -183,8 +189,11 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& target, std:
         {&delete_, "DELETE FROM entries WHERE key = ?1"},
     };
     for (const auto& [statement, sql] : statements) {
-        if (int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr); rc != SQLITE_OK) {
-            reason = ErrorText(db_);
+        sqlite3_stmt* prepared = nullptr;
+        const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+        statement->reset(prepared);
+        if (rc != SQLITE_OK) {
+            reason = ErrorText(db);
             return Classify(rc);
         }
     }
@@ -252,32 +261,33 @@ bool KeyValueStore::MoveAside(std::filesystem::path& aside, std::string& reason)
 bool KeyValueStore::Contains(std::string_view key) const { return ReadValue(key).has_value(); }
 
 std::optional<StoreValue> KeyValueStore::ReadValue(std::string_view key) const {
-    StatementScope scope{select_};
-    BindKey(select_, key);
-    const int rc = sqlite3_step(select_);
+    sqlite3_stmt* select = select_.get();
+    StatementScope scope{select};
+    BindKey(select, key);
+    const int rc = sqlite3_step(select);
     if (rc == SQLITE_DONE) return std::nullopt;
     if (rc != SQLITE_ROW) {
-        Log::Error("Could not read '", key, "' from '", file_.string(), "': ", ErrorText(db_));
+        Log::Error("Could not read '", key, "' from '", file_.string(), "': ", ErrorText(db_.get()));
         return std::nullopt;
     }
-    const sqlite3_int64 tag = sqlite3_column_int64(select_, 0);
+    const sqlite3_int64 tag = sqlite3_column_int64(select, 0);
     switch (tag) {
         case 1: return StoreValue(std::in_place_type<std::int32_t>,
-                                  static_cast<std::int32_t>(sqlite3_column_int64(select_, 1)));
+                                  static_cast<std::int32_t>(sqlite3_column_int64(select, 1)));
         case 2:
             // SQLite stores a NaN as NULL.
-            if (sqlite3_column_type(select_, 1) == SQLITE_NULL) return StoreValue(std::numeric_limits<float>::quiet_NaN());
-            return StoreValue(static_cast<float>(sqlite3_column_double(select_, 1)));
-        case 3: return StoreValue(sqlite3_column_int64(select_, 1) != 0);
+            if (sqlite3_column_type(select, 1) == SQLITE_NULL) return StoreValue(std::numeric_limits<float>::quiet_NaN());
+            return StoreValue(static_cast<float>(sqlite3_column_double(select, 1)));
+        case 3: return StoreValue(sqlite3_column_int64(select, 1) != 0);
         case 4: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select_, 1));
-            return StoreValue(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select_, 1))));
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+            return StoreValue(std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(select, 1))));
         }
         case 5:
-            if (auto f = ReadFloats<3>(select_, 1)) return StoreValue(glm::vec3((*f)[0], (*f)[1], (*f)[2]));
+            if (auto f = ReadFloats<3>(select, 1)) return StoreValue(glm::vec3((*f)[0], (*f)[1], (*f)[2]));
             break;
         case 6:
-            if (auto f = ReadFloats<4>(select_, 1)) {
+            if (auto f = ReadFloats<4>(select, 1)) {
                 glm::quat q;
                 q.x = (*f)[0];
                 q.y = (*f)[1];
@@ -294,39 +304,41 @@ std::optional<StoreValue> KeyValueStore::ReadValue(std::string_view key) const {
 }
 
 bool KeyValueStore::Write(std::string_view key, const StoreValue& value) {
-    StatementScope scope{upsert_};
-    BindKey(upsert_, key);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()) + 1);
+    sqlite3_stmt* upsert = upsert_.get();
+    StatementScope scope{upsert};
+    BindKey(upsert, key);
+    sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()) + 1);
     std::visit(
-        [this](const auto& v) {
+        [upsert](const auto& v) {
             using T = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>) {
-                sqlite3_bind_int(upsert_, 3, v);
+                sqlite3_bind_int(upsert, 3, v);
             } else if constexpr (std::is_same_v<T, float>) {
-                sqlite3_bind_double(upsert_, 3, v);
+                sqlite3_bind_double(upsert, 3, v);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                sqlite3_bind_text(upsert_, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+                sqlite3_bind_text(upsert, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
             } else if constexpr (std::is_same_v<T, glm::vec3>) {
                 const float f[] = {v.x, v.y, v.z};
-                sqlite3_bind_blob(upsert_, 3, f, sizeof f, SQLITE_TRANSIENT);
+                sqlite3_bind_blob(upsert, 3, f, sizeof f, SQLITE_TRANSIENT);
             } else {
                 const float f[] = {v.x, v.y, v.z, v.w};
-                sqlite3_bind_blob(upsert_, 3, f, sizeof f, SQLITE_TRANSIENT);
+                sqlite3_bind_blob(upsert, 3, f, sizeof f, SQLITE_TRANSIENT);
             }
         },
         value);
-    if (sqlite3_step(upsert_) != SQLITE_DONE) {
-        Log::Error("Could not save '", key, "' to '", file_.string(), "': ", ErrorText(db_), "; the previous value is kept");
+    if (sqlite3_step(upsert) != SQLITE_DONE) {
+        Log::Error("Could not save '", key, "' to '", file_.string(), "': ", ErrorText(db_.get()), "; the previous value is kept");
         return false;
     }
     return true;
 }
 
 bool KeyValueStore::Remove(std::string_view key) {
-    StatementScope scope{delete_};
-    BindKey(delete_, key);
-    if (sqlite3_step(delete_) != SQLITE_DONE) {
-        Log::Error("Could not delete '", key, "' from '", file_.string(), "': ", ErrorText(db_));
+    sqlite3_stmt* remove = delete_.get();
+    StatementScope scope{remove};
+    BindKey(remove, key);
+    if (sqlite3_step(remove) != SQLITE_DONE) {
+        Log::Error("Could not delete '", key, "' from '", file_.string(), "': ", ErrorText(db_.get()));
         return false;
     }
     return true;

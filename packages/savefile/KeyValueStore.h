@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,10 +95,15 @@ private:
     std::filesystem::path file_;
     Clock clock_;
     bool durable_ = false;
-    sqlite3* db_ = nullptr;
-    sqlite3_stmt* select_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
+    // Defined where SQLite is known; statements go before their connection (declaration order).
+    struct SqliteRelease {
+        void operator()(sqlite3* db) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    std::unique_ptr<sqlite3, SqliteRelease> db_;
+    std::unique_ptr<sqlite3_stmt, SqliteRelease> select_;
+    std::unique_ptr<sqlite3_stmt, SqliteRelease> upsert_;
+    std::unique_ptr<sqlite3_stmt, SqliteRelease> delete_;
 };
 
 }  // namespace ak

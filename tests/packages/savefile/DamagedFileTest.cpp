@@ -116,15 +116,18 @@ TEST(DamagedFile, EarlierCopyWithTheSameDateIsNeverOverwritten) {
 }
 
 // The state a crash in the middle of a checkpoint leaves: the main file holds a mix of old and
-// new pages, so it is inconsistent on its own, and the log still holds every new page.
+// new pages, so it is inconsistent on its own, and the WAL still holds every new page.
 TEST(DamagedFile, InterruptedCheckpointIsNotDamage) {
     TempDataFolder folder;
     const auto live = folder.Path() / "live.db";
     const auto crashed = folder.Path() / "save.db";
     const auto value = [](int i, int version) { return std::string(40 * version, 'v') + std::to_string(i); };
-    // Few enough writes that no automatic checkpoint runs while the log is copied.
+    // Few enough writes that no automatic checkpoint runs before the WAL is copied.
     constexpr int KEYS = 150;
-    { SaveFile file(live); for (int i = 0; i < KEYS; ++i) ASSERT_TRUE(file.Save(value(i, 1), "k" + std::to_string(i))); }
+    {
+        SaveFile file(live);
+        for (int i = 0; i < KEYS; ++i) ASSERT_TRUE(file.Save(value(i, 1), "k" + std::to_string(i)));
+    }
     const Bytes oldMain = ReadAll(live);
     {
         SaveFile file(live);
