@@ -1,0 +1,197 @@
+#include "engine/scene/SceneFile.h"
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Layers.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/LoadContext.h"
+#include "engine/scene/ValueReader.h"
+
+namespace ak {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* OBJECT_KEYS = "name, tag, layer, active, static, position, rotation, scale, components, children";
+
+bool ReadBool(const json& value, bool& out, LoadContext& context) {
+    if (!value.is_boolean()) {
+        context.Error("expected true or false, got ", ValueReader::Describe(value));
+        return false;
+    }
+    out = value.get<bool>();
+    return true;
+}
+
+bool ReadString(const json& value, std::string& out, LoadContext& context) {
+    if (!value.is_string()) {
+        context.Error("expected a string, got ", ValueReader::Describe(value));
+        return false;
+    }
+    out = value.get<std::string>();
+    return true;
+}
+
+bool ReadLayer(const json& value, int& out, LoadContext& context) {
+    if (value.is_string()) {
+        out = Layers::NameToLayer(value.get_ref<const std::string&>());
+        if (out < 0) context.Error("no layer is named ", ValueReader::Describe(value));
+        return out >= 0;
+    }
+    if (value.is_number_integer() && value.get<std::int64_t>() >= 0 && value.get<std::int64_t>() < Layers::COUNT) {
+        out = value.get<int>();
+        return true;
+    }
+    context.Error("expected a layer name or a number in 0..31, got ", ValueReader::Describe(value));
+    return false;
+}
+
+}  // namespace
+
+bool SceneFile::Read(const std::filesystem::path& file, FileKind kind, LoadContext& context) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        context.Error("cannot open the file");
+        return false;
+    }
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    try {
+        document_ = json::parse(text);
+    } catch (const json::parse_error& e) {
+        context.Error("not valid JSON: ", e.what());
+        return false;
+    }
+    const char* top = kind == FileKind::Scene ? "objects" : "object";
+    if (!document_.is_object() || !document_.contains(top)) {
+        context.Error("expected an object with \"", top, "\"");
+        return false;
+    }
+    for (const auto& [key, value] : document_.items()) {
+        if (key == top) continue;
+        const auto step = context.Enter(key);
+        context.Error("unknown key; a ", kind == FileKind::Scene ? "scene" : "template", " file holds only \"", top,
+                      "\"");
+    }
+    const json& objects = document_.at(top);
+    const auto step = context.Enter(top);
+    if (kind == FileKind::Template) {
+        ReadObject(objects, -1, context);
+    } else if (!objects.is_array()) {
+        context.Error("expected an array of objects, got ", ValueReader::Describe(objects));
+    } else {
+        nodes_.reserve(objects.size());
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            const auto at = context.Enter(i);
+            ReadObject(objects[i], -1, context);
+        }
+    }
+    return context.errors() == 0;
+}
+
+void SceneFile::ReadObject(const json& value, int parent, LoadContext& context) {
+    if (!value.is_object()) {
+        context.Error("expected an object {", OBJECT_KEYS, "}, got ", ValueReader::Describe(value));
+        return;
+    }
+    const int index = static_cast<int>(nodes_.size());
+    nodes_.emplace_back();
+    nodes_.back().path = context.Path();
+    nodes_.back().parent = parent;
+    if (parent < 0) {
+        roots_.push_back(index);
+    } else {
+        nodes_[static_cast<std::size_t>(parent)].children.push_back(index);
+    }
+    for (const auto& [key, member] : value.items()) {
+        const auto step = context.Enter(key);
+        ReadObjectKey(index, key, member, context);
+    }
+}
+
+void SceneFile::ReadObjectKey(int index, const std::string& key, const json& value, LoadContext& context) {
+    // By index, not by reference: reading children grows the node list.
+    auto node = [&]() -> ObjectNode& { return nodes_[static_cast<std::size_t>(index)]; };
+    if (key == "name") {
+        ReadString(value, node().name, context);
+    } else if (key == "tag") {
+        ReadString(value, node().tag, context);
+    } else if (key == "layer") {
+        ReadLayer(value, node().layer, context);
+    } else if (key == "active") {
+        ReadBool(value, node().active, context);
+    } else if (key == "static") {
+        ReadBool(value, node().isStatic, context);
+    } else if (key == "position") {
+        ValueReader::ReadVector3(value, node().position, context);
+    } else if (key == "rotation") {
+        ValueReader::ReadRotation(value, node().rotation, context);
+    } else if (key == "scale") {
+        ValueReader::ReadVector3(value, node().scale, context);
+    } else if (key == "components" || key == "children") {
+        if (!value.is_array()) {
+            context.Error("expected an array, got ", ValueReader::Describe(value));
+            return;
+        }
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const auto step = context.Enter(i);
+            if (key == "children") {
+                ReadObject(value[i], index, context);
+            } else {
+                ReadComponent(value[i], index, context);
+            }
+        }
+    } else {
+        context.Error("unknown key; an object has ", OBJECT_KEYS);
+    }
+}
+
+void SceneFile::ReadComponent(const json& value, int owner, LoadContext& context) {
+    if (!value.is_object() || !value.contains("type")) {
+        context.Error("expected a component {type, enabled, fields}, got ", ValueReader::Describe(value));
+        return;
+    }
+    ComponentNode component;
+    for (const auto& [key, member] : value.items()) {
+        const auto step = context.Enter(key);
+        if (key == "enabled") {
+            ReadBool(member, component.enabled, context);
+        } else if (key == "fields") {
+            if (member.is_object()) {
+                component.fields = &member;
+            } else {
+                context.Error("expected an object of field values, got ", ValueReader::Describe(member));
+            }
+        } else if (key == "type") {
+            if (!member.is_string()) {
+                context.Error("expected a component type name, got ", ValueReader::Describe(member));
+                continue;
+            }
+            component.type = TypeRegistry::Find(member.get_ref<const std::string&>());
+            if (!component.type) {
+                context.Error("unknown component type ", ValueReader::Describe(member));
+            } else if (!IsComponentType(*component.type)) {
+                context.Error(ValueReader::Describe(member), " is not a component type that can be added");
+                component.type = nullptr;
+            }
+        } else {
+            context.Error("unknown key; a component has type, enabled, fields");
+        }
+    }
+    if (component.type) nodes_[static_cast<std::size_t>(owner)].components.push_back(component);
+}
+
+bool SceneFile::IsComponentType(const TypeDescriptor& type) {
+    for (const auto& [known, isComponent] : componentTypes_) {
+        if (known == &type) return isComponent;
+    }
+    // Descriptors do not say whether a type is a component; a throwaway instance does.
+    const std::unique_ptr<Object> probe = type.Create();
+    const bool isComponent = dynamic_cast<Component*>(probe.get()) != nullptr;
+    componentTypes_.emplace_back(&type, isComponent);
+    return isComponent;
+}
+
+}  // namespace ak

@@ -1,0 +1,68 @@
+#pragma once
+// Internal to engine/scene. A scene or template file read into its tree of objects: names, flags,
+// poses and component types, each checked for shape. Field values stay JSON here; they are checked
+// afterwards against the whole tree, since a reference may point anywhere in the file.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace ak {
+
+class GameObject;
+class LoadContext;
+class TypeDescriptor;
+
+// A scene file holds {"objects": [...]}, a template file {"object": {...}}.
+enum class FileKind { Scene, Template };
+
+struct ComponentNode {
+    const TypeDescriptor* type = nullptr;
+    bool enabled = true;
+    const nlohmann::json* fields = nullptr;  // null: every field keeps its default
+};
+
+struct ObjectNode {
+    std::string path;  // JSON path of the object, for error lines
+    std::string name = "GameObject";
+    std::string tag = "Untagged";
+    int layer = 0;
+    bool active = true;
+    bool isStatic = false;
+    Vector3 position = Vec3::Zero;
+    Quaternion rotation = Quat::Identity;
+    Vector3 scale = Vec3::One;
+    int parent = -1;
+    std::vector<int> children;
+    std::vector<ComponentNode> components;
+    GameObject* built = nullptr;  // set while the file is being built
+};
+
+class SceneFile {
+public:
+    // False, with error lines, when the file cannot be read or its structure is wrong.
+    bool Read(const std::filesystem::path& file, FileKind kind, LoadContext& context);
+
+    // Depth-first in sibling order: a parent always comes before its children.
+    std::vector<ObjectNode>& nodes() { return nodes_; }
+    const std::vector<ObjectNode>& nodes() const { return nodes_; }
+    const std::vector<int>& roots() const { return roots_; }
+
+private:
+    void ReadObject(const nlohmann::json& json, int parent, LoadContext& context);
+    void ReadObjectKey(int index, const std::string& key, const nlohmann::json& value, LoadContext& context);
+    void ReadComponent(const nlohmann::json& json, int owner, LoadContext& context);
+    bool IsComponentType(const TypeDescriptor& type);
+
+    nlohmann::json document_;
+    std::vector<ObjectNode> nodes_;
+    std::vector<int> roots_;
+    std::vector<std::pair<const TypeDescriptor*, bool>> componentTypes_;
+};
+
+}  // namespace ak

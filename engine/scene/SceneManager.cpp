@@ -1,0 +1,147 @@
+#include "engine/scene/SceneManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/ContentFolder.h"
+
+namespace ak {
+namespace {
+
+std::shared_ptr<SceneOperation> RunNow(std::shared_ptr<SceneOperation> op) {
+    op->RunToEnd();
+    return op;
+}
+
+}  // namespace
+
+SceneManager::SceneManager() : root_(ContentFolder::Root()), templates_(root_ / "templates") {
+    Runtime::Current().AddHook(FrameStage::BeforeDraw, [this] { RunQueue(); });
+}
+
+SceneManager& SceneManager::Instance() { return Runtime::Current().Module<SceneManager>(); }
+
+// ---- requests -------------------------------------------------------------------------------
+
+Scene* SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) {
+    return RunNow(Instance().RequestByName(name, mode, "LoadScene"))->scene();
+}
+
+Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    return RunNow(Instance().RequestByIndex(buildIndex, mode, "LoadScene"))->scene();
+}
+
+Scene* SceneManager::LoadSceneFile(const std::filesystem::path& file, LoadSceneMode mode) {
+    if (!std::filesystem::exists(file)) {
+        Log::Error("LoadSceneFile: no scene file ", file.string());
+        return nullptr;
+    }
+    return RunNow(Instance().RequestFile(file, file.stem().string(), mode))->scene();
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    SceneManager& self = Instance();
+    return self.Enqueue(self.RequestByName(name, mode, "LoadSceneAsync"));
+}
+
+std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    SceneManager& self = Instance();
+    return self.Enqueue(self.RequestByIndex(buildIndex, mode, "LoadSceneAsync"));
+}
+
+std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    auto unload = [name = std::string(name)](SceneOperation&) {
+        Runtime& runtime = Runtime::Current();
+        Scene* scene = runtime.FindScene(name);
+        if (!scene) {
+            Log::Error("UnloadSceneAsync: no loaded scene is named '", name, "'");
+            return false;
+        }
+        runtime.UnloadScene(*scene);
+        return true;
+    };
+    return Instance().Enqueue(std::make_shared<SceneOperation>(std::vector<SceneOperation::Step>{unload}));
+}
+
+std::shared_ptr<SceneOperation> SceneManager::RequestByName(std::string_view name, LoadSceneMode mode,
+                                                            const char* caller) {
+    const bool plain = !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." &&
+                       name != "..";
+    const std::filesystem::path file = root_ / "scenes" / (std::string(name) + ".json");
+    if (!plain || !std::filesystem::exists(file)) {
+        Log::Error(caller, ": no scene file for '", name, "' (looked for ", file.string(), ")");
+        return SceneOperation::Failed();
+    }
+    return RequestFile(file, std::string(name), mode);
+}
+
+std::shared_ptr<SceneOperation> SceneManager::RequestByIndex(int buildIndex, LoadSceneMode mode, const char* caller) {
+    const std::string name = buildList().NameAt(buildIndex);
+    if (name.empty()) {
+        Log::Error(caller, ": no scene at build index ", buildIndex, "; the build list has ", buildList().Count());
+        return SceneOperation::Failed();
+    }
+    return RequestByName(name, mode, caller);
+}
+
+std::shared_ptr<SceneOperation> SceneManager::RequestFile(const std::filesystem::path& file, std::string name,
+                                                          LoadSceneMode mode) {
+    auto loader = std::make_shared<SceneLoader>(file, FileKind::Scene, templates_);
+    return std::make_shared<SceneOperation>(std::vector<SceneOperation::Step>{
+        [loader](SceneOperation&) { return loader->Read(); },
+        [loader](SceneOperation&) { return loader->Check(); },
+        [this, loader, name = std::move(name), mode](SceneOperation& op) {
+            op.SetScene(Place(*loader, name, mode));
+            return true;
+        },
+    });
+}
+
+// ---- building -------------------------------------------------------------------------------
+
+Scene& SceneManager::Place(SceneLoader& loader, const std::string& name, LoadSceneMode mode) {
+    Runtime& runtime = Runtime::Current();
+    Scene& scene = runtime.CreateScene(name);
+    scene.SetBuildIndex(buildList().IndexOf(name));
+    if (mode == LoadSceneMode::Single) {
+        for (Scene* old : runtime.Scenes()) {
+            if (old != &scene) runtime.UnloadScene(*old);
+        }
+        runtime.SetActiveScene(scene);
+    }
+    loader.BuildInto(scene);
+    OnSceneLoaded.Raise(scene);
+    return scene;
+}
+
+std::shared_ptr<SceneOperation> SceneManager::Enqueue(std::shared_ptr<SceneOperation> op) {
+    if (!op->IsDone()) queue_.push_back(op);
+    return op;
+}
+
+void SceneManager::RunQueue() {
+    if (queue_.empty()) return;
+    // A copy: a step or a completion callback may request more.
+    const std::shared_ptr<SceneOperation> op = queue_.front();
+    if (op->RunStep()) queue_.pop_front();
+}
+
+// ---- content --------------------------------------------------------------------------------
+
+const BuildList& SceneManager::buildList() {
+    SceneManager& self = Instance();
+    if (!self.buildList_) self.buildList_ = BuildList::Load(self.root_ / "build.json");
+    return *self.buildList_;
+}
+
+TemplateLibrary& SceneManager::templates() { return Instance().templates_; }
+
+void SceneManager::SetContentRoot(std::filesystem::path root) {
+    SceneManager& self = Instance();
+    self.root_ = std::move(root);
+    self.buildList_.reset();
+    self.templates_.SetFolder(self.root_ / "templates");
+}
+
+}  // namespace ak
