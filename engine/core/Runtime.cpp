@@ -171,7 +171,10 @@ void Runtime::RemoveHook(int token) {
 
 void Runtime::RunHooks(FrameStage stage) {
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].stage == stage) hooks_[i].hook();
+        if (hooks_[i].stage != stage) continue;
+        // A copy: the hook may add hooks (a module made on first use), which can move the list.
+        const Hook hook = hooks_[i].hook;
+        hook();
     }
 }
 
