@@ -1,0 +1,191 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/AnimationEvent.h"
+#include "engine/anim/AnimatorParameter.h"
+#include "engine/anim/AnimatorState.h"
+#include "engine/anim/AnimatorTransition.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace ak {
+namespace {
+
+// Keeps a state written with no length from dividing by zero.
+constexpr float MIN_LENGTH = 1e-3f;
+
+template <class V>
+const char* TypeName() {
+    if constexpr (std::is_same_v<V, float>) return "float";
+    else if constexpr (std::is_same_v<V, int>) return "int";
+    else return "bool";
+}
+
+const char* TypeName(const std::variant<float, int, bool>& v) {
+    return std::visit([]<class V>(const V&) { return TypeName<V>(); }, v);
+}
+
+}  // namespace
+
+void Animator::Describe(TypeInfo<Animator>& t) {
+    t.Field("speed", &Animator::speed)
+     .Field("unscaledTime", &Animator::unscaledTime)
+     .Operation("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
+}
+
+// ---- states ---------------------------------------------------------------------------------
+
+AnimatorState* Animator::FindState(int layer, const std::string& name) const {
+    for (AnimatorState* s : gameObject().GetComponents<AnimatorState>()) {
+        if (s->stateName == name && (layer < 0 || s->layer == layer)) return s;
+    }
+    return nullptr;
+}
+
+Animator::Layer& Animator::LayerAt(int index) {
+    if (static_cast<std::size_t>(index) >= layers_.size()) layers_.resize(static_cast<std::size_t>(index) + 1);
+    return layers_[static_cast<std::size_t>(index)];
+}
+
+void Animator::Enter(Layer& layer, AnimatorState& state, float normalizedTime) {
+    layer.state = Ref<AnimatorState>(state);
+    layer.head.Start(normalizedTime);
+    layer.ended = false;
+}
+
+void Animator::Play(const std::string& state, int layer, float normalizedTime) {
+    AnimatorState* target = FindState(layer, state);
+    if (!target) {
+        Log::Error("Animator on '", gameObject().name(), "': no state '", state, "'",
+                   layer >= 0 ? " in layer " + std::to_string(layer) : std::string());
+        return;
+    }
+    Layer& l = LayerAt(target->layer);
+    if (normalizedTime == NO_TIME) {
+        if (l.state.Get() == target) return;
+        normalizedTime = 0.0f;
+    }
+    Enter(l, *target, normalizedTime);
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+    if (layer < 0 || static_cast<std::size_t>(layer) >= layers_.size()) return {};
+    const Layer& l = layers_[static_cast<std::size_t>(layer)];
+    const AnimatorState* s = l.state.Get();
+    if (!s) return {};
+    return {s->stateName, l.head.time(), s->length, SpeedOf(*s), s->loop};
+}
+
+// ---- stepping -------------------------------------------------------------------------------
+
+void Animator::LateUpdate() {
+    const float seconds = unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    // Layers without a state yet enter their default one.
+    for (AnimatorState* s : gameObject().GetComponents<AnimatorState>()) {
+        Layer& l = LayerAt(s->layer);
+        if (s->isDefault && !l.state.Get()) Enter(l, *s, 0.0f);
+    }
+    for (std::size_t i = 0; i < layers_.size(); ++i) Step(static_cast<int>(i), seconds);
+}
+
+void Animator::Step(int index, float seconds) {
+    Layer& layer = LayerAt(index);
+    AnimatorState* state = layer.state.Get();
+    if (!state) return;
+    const float delta = seconds / std::max(state->length, MIN_LENGTH) * speed * SpeedOf(*state);
+    Advance(layer, *state, delta);
+    // An event may have played another state on this layer; it starts from where it was put.
+    if (LayerAt(index).state.Get() == state) TakeTransition(LayerAt(index), index);
+}
+
+void Animator::Advance(Layer& layer, const AnimatorState& state, float delta) {
+    std::vector<const AnimationEvent*> events;
+    for (const AnimationEvent* e : gameObject().GetComponents<AnimationEvent>()) {
+        if (e->state == state.stateName) events.push_back(e);
+    }
+    // Delivered after the step: a called operation may play another state.
+    std::vector<const AnimationEvent*> due;
+    layer.ended = layer.head.Advance(delta, state.loop, [&](float from, float to, bool includesFrom) {
+        for (const AnimationEvent* e : events) {
+            if (Playhead::Covers(e->time, from, to, includesFrom)) due.push_back(e);
+        }
+    });
+    for (const AnimationEvent* e : due) e->Deliver(gameObject());
+}
+
+void Animator::TakeTransition(Layer& layer, int index) {
+    const AnimatorState* current = layer.state.Get();
+    for (const AnimatorTransition* t : gameObject().GetComponents<AnimatorTransition>()) {
+        if (t->to == current->stateName || (!t->from.empty() && t->from != current->stateName)) continue;
+        AnimatorState* target = FindState(index, t->to);
+        if (!target) continue;
+        const bool holds = t->parameter.empty() ? layer.ended : t->Holds(NumericValue(t->parameter));
+        if (!holds) continue;
+        Enter(layer, *target, 0.0f);
+        return;
+    }
+}
+
+float Animator::SpeedOf(const AnimatorState& state) const {
+    float factor = 1.0f;
+    if (!state.speedParameter.empty()) {
+        const auto it = Parameters().find(state.speedParameter);
+        if (it != Parameters().end() && std::holds_alternative<float>(it->second)) factor = std::get<float>(it->second);
+    }
+    return state.speed * factor;
+}
+
+// ---- parameters -----------------------------------------------------------------------------
+
+std::unordered_map<std::string, Animator::Value>& Animator::Parameters() const {
+    if (declarationsRead_) return parameters_;
+    declarationsRead_ = true;
+    for (const AnimatorParameter* p : gameObject().GetComponents<AnimatorParameter>()) {
+        switch (p->type) {
+            case AnimatorParameterType::Float: parameters_[p->parameterName] = p->defaultValue; break;
+            case AnimatorParameterType::Int: parameters_[p->parameterName] = static_cast<int>(std::lround(p->defaultValue)); break;
+            case AnimatorParameterType::Bool: parameters_[p->parameterName] = p->defaultValue != 0.0f; break;
+        }
+    }
+    return parameters_;
+}
+
+template <class V>
+void Animator::SetParameter(const std::string& name, V value) {
+    auto [it, added] = Parameters().try_emplace(name, value);
+    if (added) return;
+    if (!std::holds_alternative<V>(it->second)) {
+        Log::Error("Animator on '", gameObject().name(), "': parameter '", name, "' is ", TypeName(it->second),
+                   ", not ", TypeName<V>());
+        return;
+    }
+    it->second = value;
+}
+
+template <class V>
+V Animator::GetParameter(const std::string& name) const {
+    const auto it = Parameters().find(name);
+    if (it == Parameters().end()) return V{};
+    if (const V* v = std::get_if<V>(&it->second)) return *v;
+    Log::Error("Animator on '", gameObject().name(), "': parameter '", name, "' is ", TypeName(it->second),
+               ", not ", TypeName<V>());
+    return V{};
+}
+
+void Animator::SetFloat(const std::string& name, float value) { SetParameter(name, value); }
+void Animator::SetInteger(const std::string& name, int value) { SetParameter(name, value); }
+void Animator::SetBool(const std::string& name, bool value) { SetParameter(name, value); }
+float Animator::GetFloat(const std::string& name) const { return GetParameter<float>(name); }
+int Animator::GetInteger(const std::string& name) const { return GetParameter<int>(name); }
+bool Animator::GetBool(const std::string& name) const { return GetParameter<bool>(name); }
+
+float Animator::NumericValue(const std::string& name) const {
+    const auto it = Parameters().find(name);
+    if (it == Parameters().end()) return 0.0f;
+    return std::visit([](auto v) { return static_cast<float>(v); }, it->second);
+}
+
+}  // namespace ak

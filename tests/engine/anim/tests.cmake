@@ -1,0 +1,3 @@
+ak_test(NAME test_anim LABEL presentation SOURCES
+  ${AK_TEST_DIR}/AnimatorTest.cpp
+  ${AK_TEST_DIR}/AnimationTest.cpp)
