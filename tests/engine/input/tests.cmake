@@ -1,0 +1,3 @@
+ak_test(NAME test_input LABEL presentation SOURCES
+  ${AK_TEST_DIR}/InputStateTest.cpp
+  ${AK_TEST_DIR}/InputScriptTest.cpp)
