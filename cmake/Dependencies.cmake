@@ -10,3 +10,5 @@ find_package(CURL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 # cpp-httplib is for tests only (a local server); Debian ships it as header + shared library.
 pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+# Text formats: ICU lives only in engine/text; it carries its own culture data.
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
