@@ -1,0 +1,95 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+
+namespace ak {
+
+void ParticleSystem::OnEnable() {
+    Renderer::OnEnable();
+    if (playOnAwake) Play();
+}
+
+void ParticleSystem::Play() {
+    if (!playing_) random_.Seed(randomSeed);
+    playing_ = true;
+}
+
+void ParticleSystem::Stop() {
+    playing_ = false;
+    pendingEmission_ = 0.0f;
+}
+
+void ParticleSystem::Clear() { particles_.clear(); }
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles) {
+    const std::size_t count = std::min(particles.size(), static_cast<std::size_t>(std::max(maxParticles, 0)));
+    particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void ParticleSystem::Update() {
+    const float dt = Time::DeltaTime();
+    for (Particle& p : particles_) {
+        p.position += p.velocity * dt;
+        p.remainingLifetime -= dt;
+    }
+    std::erase_if(particles_, [](const Particle& p) { return p.remainingLifetime <= 0.0f; });
+    if (playing_) Emit(dt);
+}
+
+void ParticleSystem::Emit(float dt) {
+    pendingEmission_ += std::max(emissionRateOverTime, 0.0f) * dt;
+    const Vector3 origin = transform().position();
+    for (; pendingEmission_ >= 1.0f; pendingEmission_ -= 1.0f) {
+        if (particleCount() >= maxParticles) continue;
+        Particle p;
+        p.position = origin;
+        p.velocity = RandomDirection() * startSpeed;
+        p.size = startSize;
+        p.color = startColor;
+        p.remainingLifetime = p.startLifetime = startLifetime;
+        particles_.push_back(p);
+    }
+}
+
+Vector3 ParticleSystem::RandomDirection() {
+    // A point in the unit ball, pushed out to its surface; the rare one near the centre is
+    // drawn again so the directions stay even.
+    for (;;) {
+        const Vector3 v(random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f), random_.Range(-1.0f, 1.0f));
+        const float length = glm::length(v);
+        if (length > 1e-3f && length <= 1.0f) return v / length;
+    }
+}
+
+Bounds ParticleSystem::bounds() const {
+    if (particles_.empty()) return Bounds(transform().position(), Vec3::Zero);
+    Bounds box(particles_.front().position, Vec3::Zero);
+    float largest = 0.0f;
+    for (const Particle& p : particles_) {
+        box.Encapsulate(p.position);
+        largest = std::max(largest, p.size);
+    }
+    box.Expand(largest);
+    return box;
+}
+
+void ParticleSystem::Describe(TypeInfo<ParticleSystem>& t) {
+    t.Base<Renderer>()
+     .Field("playOnAwake", &ParticleSystem::playOnAwake)
+     .Field("emissionRateOverTime", &ParticleSystem::emissionRateOverTime)
+     .Field("startLifetime", &ParticleSystem::startLifetime)
+     .Field("startSpeed", &ParticleSystem::startSpeed)
+     .Field("startSize", &ParticleSystem::startSize)
+     .Field("startColor", &ParticleSystem::startColor)
+     .Field("maxParticles", &ParticleSystem::maxParticles)
+     .Field("randomSeed", &ParticleSystem::randomSeed)
+     .Operation("Play", &ParticleSystem::Play)
+     .Operation("Stop", &ParticleSystem::Stop)
+     .Operation("Clear", &ParticleSystem::Clear);
+}
+
+}  // namespace ak

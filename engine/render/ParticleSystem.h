@@ -1,0 +1,73 @@
+#pragma once
+// A simple particle system. While playing it emits `emissionRateOverTime` particles a second at
+// its object's position, each flying off in a random direction at `startSpeed`; every particle
+// moves and ages each frame, playing or not, and goes when its lifetime runs out. Particles are
+// in world space. Code may read and replace the whole particle array (light decals do).
+// Directions come from the system's own generator, seeded by `randomSeed`, so the same run gives
+// the same particles and particles never disturb the game's random sequence.
+
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Renderer.h"
+
+namespace ak {
+
+class ParticleSystem : public Renderer {
+public:
+    struct Particle {
+        Vector3 position{0.0f};
+        Vector3 velocity{0.0f};
+        float size = 1.0f;
+        Color color = Color::White();
+        // A particle set by code lives until it is replaced or cleared.
+        float remainingLifetime = std::numeric_limits<float>::infinity();
+        float startLifetime = std::numeric_limits<float>::infinity();
+    };
+
+    bool playOnAwake = true;  // serialized: play each time the system is enabled
+    float emissionRateOverTime = 10.0f;  // serialized: particles per second
+    float startLifetime = 5.0f;  // serialized: seconds
+    float startSpeed = 5.0f;  // serialized
+    float startSize = 1.0f;  // serialized
+    Color startColor = Color::White();  // serialized
+    int maxParticles = 1000;  // serialized
+    std::uint32_t randomSeed = 0;  // serialized
+
+    void Play();
+    // Emission stops; the particles there are live on.
+    void Stop();
+    void Clear();
+    bool isPlaying() const { return playing_; }
+
+    int particleCount() const { return static_cast<int>(particles_.size()); }
+    const std::vector<Particle>& particles() const { return particles_; }
+    // Replaces every particle (at most maxParticles of them).
+    void SetParticles(std::span<const Particle> particles);
+
+    // Every particle, widened by its size; only the object's position when there are none.
+    Bounds bounds() const override;
+
+    static void Describe(TypeInfo<ParticleSystem>& t);
+
+protected:
+    void OnEnable() override;
+    void Update() override;
+
+private:
+    void Emit(float dt);
+    Vector3 RandomDirection();
+
+    std::vector<Particle> particles_;
+    bool playing_ = false;
+    float pendingEmission_ = 0.0f;
+    RandomGenerator random_;
+};
+
+}  // namespace ak

@@ -1,0 +1,64 @@
+#include "engine/render/RenderWorld.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace ak {
+
+RenderWorld::RenderWorld() {
+    // The runtime drops its hooks when it goes, and this module with them.
+    Runtime::Current().AddHook(FrameStage::BeforeDraw, [this] { UpdateVisibility(); });
+}
+
+RenderWorld& RenderWorld::Current() { return Runtime::Current().Module<RenderWorld>(); }
+
+void RenderWorld::Add(Camera& camera) { cameras_.push_back(&camera); }
+
+void RenderWorld::Remove(Camera& camera) { std::erase(cameras_, &camera); }
+
+void RenderWorld::Add(Renderer& renderer) { renderers_.push_back(&renderer); }
+
+void RenderWorld::Remove(Renderer& renderer) {
+    std::erase(renderers_, &renderer);
+    if (renderer.visible_) leaving_.emplace_back(renderer);
+}
+
+void RenderWorld::UpdateVisibility() {
+    std::vector<Frustum> frusta;
+    for (const Camera* camera : cameras_) frusta.push_back(camera->frustum());
+    // Callbacks may enable, disable or add renderers; they take part from the next pass.
+    const std::vector<Ref<Renderer>> leaving = std::exchange(leaving_, {});
+    for (const Ref<Renderer>& ref : leaving) {
+        Renderer* renderer = ref.Get();
+        if (renderer && !renderer->isActiveAndEnabled()) SetVisible(*renderer, false);
+    }
+    const std::vector<Renderer*> renderers = renderers_;
+    for (Renderer* renderer : renderers) {
+        if (!renderer->isActiveAndEnabled()) continue;
+        const Bounds bounds = renderer->bounds();
+        SetVisible(*renderer, std::any_of(frusta.begin(), frusta.end(),
+                                          [&](const Frustum& f) { return f.Intersects(bounds); }));
+    }
+}
+
+void RenderWorld::SetVisible(Renderer& renderer, bool visible) {
+    if (renderer.visible_ == visible) return;
+    renderer.visible_ = visible;
+    std::vector<Component*> components;
+    for (const auto& c : renderer.gameObject().components()) components.push_back(c.get());
+    for (Component* c : components) {
+        if (visible) {
+            Lifecycle::SendBecameVisible(*c);
+        } else {
+            Lifecycle::SendBecameInvisible(*c);
+        }
+    }
+}
+
+}  // namespace ak

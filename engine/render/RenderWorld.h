@@ -1,0 +1,45 @@
+#pragma once
+// One runtime's cameras and renderers, and the visibility pass that runs over them in every
+// frame's BeforeDraw stage, headless included: a renderer whose world bounds start to meet any
+// enabled camera's frustum sends became-visible to the components of its object; one that no
+// camera sees any longer, or that is disabled, sends became-invisible.
+//
+// A camera or renderer is listed from its OnEnable to its OnDisable, which always comes before
+// it goes, so the lists hold no dead entries. A fresh runtime starts with empty lists.
+
+#include <vector>
+
+#include "engine/core/Ref.h"
+
+namespace ak {
+
+class Camera;
+class Renderer;
+
+class RenderWorld {
+public:
+    // Made by the runtime on first use (Runtime::Module); installs the visibility pass.
+    RenderWorld();
+    static RenderWorld& Current();
+
+    // Enabled cameras and renderers, in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+
+    void Add(Camera& camera);
+    void Remove(Camera& camera);
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+
+    void UpdateVisibility();
+
+private:
+    static void SetVisible(Renderer& renderer, bool visible);
+
+    std::vector<Camera*> cameras_;
+    std::vector<Renderer*> renderers_;
+    // Left the list while seen; they still owe their objects a became-invisible.
+    std::vector<Ref<Renderer>> leaving_;
+};
+
+}  // namespace ak

@@ -1,0 +1,7 @@
+ak_test(NAME test_render LABEL presentation SOURCES
+  ${AK_TEST_DIR}/VisibilityTest.cpp
+  ${AK_TEST_DIR}/CameraTest.cpp
+  ${AK_TEST_DIR}/MaterialTest.cpp
+  ${AK_TEST_DIR}/BoundsTest.cpp
+  ${AK_TEST_DIR}/ParticleSystemTest.cpp
+  ${AK_TEST_DIR}/SettingsTest.cpp)
