@@ -3,6 +3,15 @@
 #include <cassert>
 
 namespace ak {
+namespace {
+
+std::uint32_t NextGeneration() {
+    static std::uint32_t next = 0;
+    if (++next == 0) ++next;  // 0 never names anything
+    return next;
+}
+
+}  // namespace
 
 ObjectRegistry::ObjectRegistry() { slots_.emplace_back(); }
 
@@ -16,6 +25,7 @@ void ObjectRegistry::Register(Object& object, const TypeDescriptor& type, std::u
         slots_.emplace_back();
     }
     Slot& slot = slots_[index];
+    slot.generation = NextGeneration();
     slot.object = &object;
     slot.owned = std::move(owned);
     object.id_ = {index, slot.generation};
@@ -29,7 +39,7 @@ std::unique_ptr<Object> ObjectRegistry::Release(Object& object) {
     Slot& slot = slots_[id.index];
     std::unique_ptr<Object> owned = std::move(slot.owned);
     slot.object = nullptr;
-    ++slot.generation;
+    slot.generation = 0;
     free_.push_back(id.index);
     --live_;
     return owned;

@@ -1,6 +1,7 @@
 #pragma once
 // Slot table behind weak handles. Resolving an id whose slot was freed, or reused by a newer
-// object, gives null; the generation makes reuse safe.
+// object, gives null. Generations come from one process-wide counter, so an id never names an
+// object of a later runtime either (static instance fields outlive the runtime of a test).
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +23,7 @@ public:
     Object* Resolve(ObjectId id) const {
         if (id.index == 0 || id.index >= slots_.size()) return nullptr;
         const Slot& slot = slots_[id.index];
-        return slot.generation == id.generation ? slot.object : nullptr;
+        return slot.object && slot.generation == id.generation ? slot.object : nullptr;
     }
 
     std::size_t LiveCount() const { return live_; }
@@ -35,7 +36,7 @@ private:
     struct Slot {
         Object* object = nullptr;
         std::unique_ptr<Object> owned;
-        std::uint32_t generation = 1;
+        std::uint32_t generation = 0;
     };
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_;

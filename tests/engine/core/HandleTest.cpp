@@ -63,3 +63,21 @@ TEST(Handles, DestroyingAComponentLeavesItsObject) {
 
 }  // namespace
 }  // namespace ak::test
+
+namespace ak::test {
+namespace {
+
+TEST(Handles, AHandleKeptFromAnEarlierRuntimeNeverReachesAnObjectOfALaterOne) {
+    Ref<GameObject> kept;
+    {
+        Runtime first;
+        kept = &GameObject::Create("first");
+    }
+    Runtime second;
+    GameObject& other = GameObject::Create("second");
+    ASSERT_EQ(other.Id().index, kept.Id().index) << "the same slot in the new runtime";
+    EXPECT_EQ(kept.Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace ak::test
