@@ -10,5 +10,8 @@ find_package(CURL REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
 # cpp-httplib is for tests only (a local server); Debian ships it as header + shared library.
 pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
+# Physics: Bullet lives only in engine/physics. CMake's own module, not Debian's BulletConfig
+# (its include path is relative and broken).
+find_package(Bullet REQUIRED)
 # Text formats: ICU lives only in engine/text; it carries its own culture data.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)

@@ -1,0 +1,833 @@
+// The physics world on Bullet.
+//
+//   construction and settings
+//   membership: which body a collider or wheel belongs to
+//   building Bullet objects: own objects (triggers, static solids), body compounds, vehicles
+//   poses: carrying code moves in, writing simulated poses back
+//   the step
+//   contacts and callbacks
+//   queries
+
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/WheelCollider.h"
+#include "engine/physics/internal/BodyState.h"
+#include "engine/physics/internal/BulletContext.h"
+#include "engine/physics/internal/BulletMath.h"
+#include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/ShapeFactory.h"
+#include "engine/physics/internal/WheelState.h"
+
+namespace ak {
+
+using bullet::FromBt;
+using bullet::ToBt;
+
+namespace {
+
+constexpr float MIN_WHEEL_RADIUS = 0.01f;
+// Spin of a wheel in the air fades by this factor each step.
+constexpr float AIR_SPIN_FADE = 0.99f;
+constexpr float RPM_PER_RADIAN_PER_SECOND = 60.0f / (2.0f * Mathf::PI);
+
+const ObjectOwner* OwnerOf(const btCollisionObject* object) {
+    return static_cast<const ObjectOwner*>(object->getUserPointer());
+}
+
+// The collider behind `object`; `index` picks the child of a body's compound.
+ColliderState* ColliderAt(const btCollisionObject* object, int index) {
+    const ObjectOwner* owner = OwnerOf(object);
+    if (!owner) return nullptr;
+    if (owner->collider) return owner->collider;
+    const auto& solids = owner->body->solids;
+    return index >= 0 && index < static_cast<int>(solids.size()) ? solids[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Matrix4 LocalMatrix(const Transform& t) {
+    return glm::scale(glm::translate(Matrix4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()), t.localScale());
+}
+
+// `t`'s local space in `ancestor`'s, from the local poses in between: exact and unchanged for
+// as long as those are, however the ancestor moves.
+Matrix4 LocalChain(const Transform& t, const Transform& ancestor) {
+    if (&t == &ancestor || !t.parent()) return Matrix4(1.0f);
+    return LocalChain(*t.parent(), ancestor) * LocalMatrix(t);
+}
+
+Quaternion RotationChain(const Transform& t, const Transform& ancestor) {
+    if (&t == &ancestor || !t.parent()) return Quat::Identity;
+    return RotationChain(*t.parent(), ancestor) * t.localRotation();
+}
+
+bool Live(const Component& c) {
+    return c.enabled() && !c.IsDestroyPending() && c.gameObject().activeInHierarchy();
+}
+
+// Bullet's damping is the fraction of velocity lost per second; ours shrinks it by
+// 1 / (1 + drag * dt) each step.
+float BulletDamping(float drag, float dt) {
+    if (drag <= 0.0f || dt <= 0.0f) return 0.0f;
+    return 1.0f - std::pow(1.0f / (1.0f + drag * dt), 1.0f / dt);
+}
+
+btVector3 Freedom(int constraints, int firstBit) {
+    auto axis = [&](int i) { return (constraints & (firstBit << i)) ? 0.0f : 1.0f; };
+    return {axis(0), axis(1), axis(2)};
+}
+
+template <class T>
+void EraseValue(std::vector<T>& v, const T& value) {
+    v.erase(std::remove(v.begin(), v.end(), value), v.end());
+}
+
+template <class T>
+void EraseOwned(std::vector<std::unique_ptr<T>>& v, const T* value) {
+    std::erase_if(v, [value](const std::unique_ptr<T>& p) { return p.get() == value; });
+}
+
+}  // namespace
+
+// A contact point of one solid pair in this step, as Bullet gave it.
+struct PhysicsWorld::ContactRecord {
+    PairTracker::Pair pair;
+    ObjectId first;  // the collider of the manifold's body 0
+    Vector3 onFirst;
+    Vector3 onSecond;
+    Vector3 normalOnSecond;  // from the second towards the first
+    float distance;
+};
+
+// ---- construction and settings --------------------------------------------------------------
+
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletContext>()) {
+    btDiscreteDynamicsWorld& world = bullet_->world;
+    world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
+    // Static objects are left asleep and their bounds updated only when code moves them.
+    world.setForceUpdateAllAabbs(false);
+    world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+    Runtime::Current().AddHook(FrameStage::PhysicsStep, [this] { Step(Time::DeltaTime()); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Every component has left by now (the runtime destroys its objects first); this only
+    // keeps Bullet from outliving what it points at if one has not.
+    while (!colliders_.empty()) Remove(colliders_.back()->collider);
+    while (!wheels_.empty()) Remove(wheels_.back()->wheel);
+    while (!bodies_.empty()) Remove(bodies_.back()->rigidbody);
+}
+
+PhysicsWorld& PhysicsWorld::Current() { return Runtime::Current().Module<PhysicsWorld>(); }
+
+Vector3 PhysicsWorld::gravity() const { return FromBt(bullet_->world.getGravity()); }
+
+void PhysicsWorld::SetGravity(const Vector3& g) { bullet_->world.setGravity(ToBt(g)); }
+
+void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    matrix_.Ignore(a, b, ignore);
+    refilter_ = true;
+}
+
+// ---- membership -----------------------------------------------------------------------------
+
+BodyState* PhysicsWorld::FindBody(const Transform& t) const {
+    for (const Transform* p = &t; p; p = p->parent()) {
+        if (const auto* rb = p->gameObject().GetComponent<Rigidbody>(); rb && rb->state_) return rb->state_;
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::Add(Collider& collider) {
+    if (collider.state_) return;
+    auto owned = std::make_unique<ColliderState>(collider);
+    ColliderState& c = *owned;
+    c.serial = nextSerial_++;
+    collider.state_ = &c;
+    colliders_.push_back(std::move(owned));
+    byId_[c.id] = &c;
+    Attach(c, FindBody(collider.transform()));
+}
+
+void PhysicsWorld::Remove(Collider& collider) {
+    ColliderState* c = collider.state_;
+    if (!c) return;
+    // Leaving ends its overlaps without exit callbacks.
+    triggers_.Forget(c->id);
+    contacts_.Forget(c->id);
+    Detach(*c);
+    byId_.erase(c->id);
+    collider.state_ = nullptr;
+    EraseOwned(colliders_, c);
+}
+
+void PhysicsWorld::Changed(Collider& collider) {
+    if (collider.state_) collider.state_->changed = true;
+}
+
+void PhysicsWorld::Attach(ColliderState& c, BodyState* body) {
+    const Transform& t = c.collider.transform();
+    c.body = body;
+    c.owner.body = body;
+    c.poseVersion = t.poseVersion();
+    c.parent = t.parent();
+    c.layer = c.collider.gameObject().layer();
+    c.trigger = c.collider.isTrigger();
+    c.changed = false;
+    if (body && !c.trigger) {
+        body->solids.push_back(&c);
+        body->rebuild = true;
+        return;
+    }
+    if (body) body->triggers.push_back(&c);
+    BuildOwnObject(c);
+}
+
+void PhysicsWorld::Detach(ColliderState& c) {
+    if (c.OwnObject()) RemoveOwnObject(c);
+    // The compound must not keep pointing at a shape that may go before the body's rebuild.
+    if (c.body && c.shape) c.body->compound->removeChildShape(c.shape.get());
+    if (c.body) {
+        EraseValue(c.body->solids, &c);
+        EraseValue(c.body->triggers, &c);
+        c.body->rebuild = true;
+    }
+    c.body = nullptr;
+    c.owner.body = nullptr;
+}
+
+void PhysicsWorld::Reattach(ColliderState& c) {
+    Detach(c);
+    Attach(c, FindBody(c.collider.transform()));
+}
+
+void PhysicsWorld::Add(Rigidbody& rigidbody) {
+    if (rigidbody.state_) return;
+    auto owned = std::make_unique<BodyState>(rigidbody);
+    BodyState& b = *owned;
+    rigidbody.state_ = &b;
+    bodies_.push_back(std::move(owned));
+    Rebuild(b);
+    Adopt(b);
+}
+
+// Colliders and wheels below a new body that were static (or on an outer body) move to it.
+void PhysicsWorld::Adopt(BodyState& b) {
+    const GameObject& object = b.rigidbody.gameObject();
+    for (Collider* collider : object.GetComponentsInChildren<Collider>(true)) {
+        ColliderState* c = collider->state_;
+        if (c && c->body != &b && FindBody(collider->transform()) == &b) {
+            Detach(*c);
+            Attach(*c, &b);
+        }
+    }
+    for (WheelCollider* wheel : object.GetComponentsInChildren<WheelCollider>(true)) {
+        WheelState* w = wheel->state_;
+        if (w && w->body != &b && FindBody(wheel->transform()) == &b) {
+            DetachWheel(*w);
+            AttachWheel(*w, &b);
+        }
+    }
+}
+
+void PhysicsWorld::Remove(Rigidbody& rigidbody) {
+    BodyState* b = rigidbody.state_;
+    if (!b) return;
+    std::vector<ColliderState*> riders = b->solids;
+    riders.insert(riders.end(), b->triggers.begin(), b->triggers.end());
+    const std::vector<WheelState*> wheels = b->wheels;
+    for (ColliderState* c : riders) Detach(*c);
+    for (WheelState* w : wheels) DetachWheel(*w);
+    if (b->vehicle) bullet_->world.removeAction(b->vehicle.get());
+    bullet_->world.removeRigidBody(b->body.get());
+    rigidbody.state_ = nullptr;
+    EraseOwned(bodies_, b);
+    // Riders that stay enabled become static or join an outer body; the others are on their
+    // way out and leave through their own OnDisable.
+    for (ColliderState* c : riders) {
+        if (Live(c->collider)) Attach(*c, FindBody(c->collider.transform()));
+    }
+    for (WheelState* w : wheels) {
+        if (Live(w->wheel)) AttachWheel(*w, FindBody(w->wheel.transform()));
+    }
+}
+
+void PhysicsWorld::Changed(Rigidbody& rigidbody) {
+    if (rigidbody.state_) rigidbody.state_->rebuild = true;
+}
+
+void PhysicsWorld::Add(WheelCollider& wheel) {
+    if (wheel.state_) return;
+    auto owned = std::make_unique<WheelState>(wheel);
+    WheelState& w = *owned;
+    wheel.state_ = &w;
+    wheels_.push_back(std::move(owned));
+    BodyState* body = FindBody(wheel.transform());
+    if (!body) {
+        Log::Warning("WheelCollider on '", wheel.gameObject().name(),
+                     "': no Rigidbody on its object or above it, so the wheel does nothing");
+    }
+    AttachWheel(w, body);
+}
+
+void PhysicsWorld::Remove(WheelCollider& wheel) {
+    WheelState* w = wheel.state_;
+    if (!w) return;
+    DetachWheel(*w);
+    wheel.state_ = nullptr;
+    EraseOwned(wheels_, w);
+}
+
+void PhysicsWorld::AttachWheel(WheelState& w, BodyState* body) {
+    w.body = body;
+    if (!body) return;
+    body->wheels.push_back(&w);
+    body->rebuildVehicle = true;
+}
+
+void PhysicsWorld::DetachWheel(WheelState& w) {
+    if (w.body) {
+        EraseValue(w.body->wheels, &w);
+        w.body->rebuildVehicle = true;
+    }
+    w.body = nullptr;
+    w.index = -1;
+    w.wheel.rpm_ = 0.0f;
+    w.wheel.grounded_ = false;
+    w.wheel.suspensionLength_ = -1.0f;
+}
+
+// ---- building Bullet objects ----------------------------------------------------------------
+
+std::uint32_t PhysicsWorld::Group(const ColliderState& c) const { return Layers::MaskOf(c.layer); }
+
+void PhysicsWorld::BuildOwnObject(ColliderState& c) {
+    const Transform& t = c.collider.transform();
+    c.scale = t.lossyScale();
+    c.shape = bullet::MakeShape(c.collider.shape(), c.scale);
+    c.object = std::make_unique<btCollisionObject>();
+    c.object->setCollisionShape(c.shape.get());
+    c.object->setUserPointer(&c.owner);
+    if (c.trigger) c.object->setCollisionFlags(c.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (c.body) {
+        // Moves every step with its body, so Bullet keeps its bounds up to date.
+        c.object->setCollisionFlags(c.object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        c.object->forceActivationState(DISABLE_DEACTIVATION);
+        c.offset = BodyOffset(c, *c.body);
+        c.object->setWorldTransform(c.body->body->getWorldTransform() * c.offset);
+    } else {
+        c.object->forceActivationState(ISLAND_SLEEPING);
+        c.object->setWorldTransform(StaticPose(c));
+    }
+    bullet_->world.addCollisionObject(c.object.get(), static_cast<int>(Group(c)),
+                                      static_cast<int>(matrix_.MaskOf(c.layer)));
+}
+
+void PhysicsWorld::RemoveOwnObject(ColliderState& c) {
+    bullet_->world.removeCollisionObject(c.object.get());
+    c.object.reset();
+    c.shape.reset();
+}
+
+void PhysicsWorld::Rebuild(BodyState& b) {
+    Rigidbody& rb = b.rigidbody;
+    const Transform& t = rb.transform();
+    btDiscreteDynamicsWorld& world = bullet_->world;
+    b.rebuild = false;
+    b.scale = t.lossyScale();
+    b.centerOfMass = b.scale * rb.centerOfMass();
+    b.layer = rb.gameObject().layer();
+    b.poseVersion = t.poseVersion();
+    if (b.body) world.removeRigidBody(b.body.get());
+
+    auto compound = std::make_unique<btCompoundShape>();
+    std::uint32_t group = 0;
+    std::uint32_t mask = 0;
+    for (ColliderState* c : b.solids) {
+        const Transform& ct = c->collider.transform();
+        c->scale = ct.lossyScale();
+        c->shape = bullet::MakeShape(c->collider.shape(), c->scale);
+        c->offset = BodyOffset(*c, b);
+        c->poseVersion = ct.poseVersion();
+        c->layer = c->collider.gameObject().layer();
+        c->changed = false;
+        compound->addChildShape(c->offset, c->shape.get());
+        group |= Group(*c);
+        mask |= matrix_.MaskOf(c->layer);
+    }
+    const bool dynamic = b.Dynamic();
+    const float mass = dynamic ? std::max(rb.mass(), 1e-6f) : 0.0f;
+    btVector3 inertia(0.0f, 0.0f, 0.0f);
+    if (dynamic) {
+        // With no solid collider, a body still has the inertia of a unit sphere of its mass.
+        if (b.solids.empty()) inertia.setValue(0.4f * mass, 0.4f * mass, 0.4f * mass);
+        else compound->calculateLocalInertia(mass, inertia);
+    }
+    if (!b.body) {
+        b.body = std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, compound.get(), inertia));
+        b.body->setUserPointer(&b.owner);
+    } else {
+        b.body->setCollisionShape(compound.get());
+        b.body->setMassProps(mass, inertia);
+    }
+    b.compound = std::move(compound);
+
+    btRigidBody& body = *b.body;
+    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    body.setCollisionFlags(flags);
+    body.forceActivationState(DISABLE_DEACTIVATION);
+    body.setFlags(rb.useGravity() ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(rb.useGravity() && dynamic ? world.getGravity() : btVector3(0.0f, 0.0f, 0.0f));
+    body.setLinearFactor(Freedom(rb.constraints(), Rigidbody::FREEZE_POSITION_X));
+    body.setAngularFactor(Freedom(rb.constraints(), Rigidbody::FREEZE_ROTATION_X));
+    ApplyDamping(b);
+    const btTransform pose = BodyPose(b);
+    body.setWorldTransform(pose);
+    body.setInterpolationWorldTransform(pose);
+    body.updateInertiaTensor();
+    world.addRigidBody(&body, static_cast<int>(group), static_cast<int>(mask));
+    for (ColliderState* c : b.triggers) {
+        RemoveOwnObject(*c);
+        BuildOwnObject(*c);
+    }
+    b.rebuildVehicle = true;
+}
+
+void PhysicsWorld::ApplyDamping(BodyState& b) const {
+    const float dt = stepDt_ > 0.0f ? stepDt_ : Time::FixedDeltaTime();
+    b.body->setDamping(BulletDamping(b.rigidbody.drag(), dt), BulletDamping(b.rigidbody.angularDrag(), dt));
+}
+
+void PhysicsWorld::RebuildVehicle(BodyState& b) {
+    b.rebuildVehicle = false;
+    if (b.vehicle) bullet_->world.removeAction(b.vehicle.get());
+    b.vehicle.reset();
+    b.raycaster.reset();
+    for (WheelState* w : b.wheels) w->index = -1;
+    // A kinematic body is moved by code; its wheels only report.
+    if (b.wheels.empty() || !b.Dynamic()) return;
+    b.raycaster = std::make_unique<MaskedVehicleRaycaster>(bullet_->world, b, bullet_->fixedGround, matrix_.MaskOf(b.layer));
+    btRaycastVehicle::btVehicleTuning tuning;
+    b.vehicle = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), b.raycaster.get());
+    b.vehicle->setCoordinateSystem(0, 1, 2);
+    const Transform& bodyTransform = b.rigidbody.transform();
+    for (WheelState* w : b.wheels) {
+        const Transform& t = w->wheel.transform();
+        w->placement = LocalChain(t, bodyTransform);
+        w->rotation = RotationChain(t, bodyTransform);
+        // Down the wheel's -Y; the axle is its -X so that Bullet's forward is our +Z.
+        b.vehicle->addWheel(btVector3(0.0f, 0.0f, 0.0f), ToBt(w->rotation * Vec3::Down), ToBt(w->rotation * Vec3::Left),
+                            w->wheel.suspensionDistance(), std::max(w->wheel.radius(), MIN_WHEEL_RADIUS), tuning, false);
+        w->index = b.vehicle->getNumWheels() - 1;
+    }
+    bullet_->world.addAction(b.vehicle.get());
+}
+
+// The matrix changed: every object takes its new filter, bodies through a rebuild.
+void PhysicsWorld::Refilter() {
+    refilter_ = false;
+    for (const auto& c : colliders_) {
+        if (!c->OwnObject()) continue;
+        bullet_->world.removeCollisionObject(c->object.get());
+        bullet_->world.addCollisionObject(c->object.get(), static_cast<int>(Group(*c)),
+                                          static_cast<int>(matrix_.MaskOf(c->layer)));
+    }
+    for (const auto& b : bodies_) b->rebuild = true;
+}
+
+// ---- poses ----------------------------------------------------------------------------------
+
+btTransform PhysicsWorld::StaticPose(const ColliderState& c) const {
+    const Transform& t = c.collider.transform();
+    return ToBt(t.TransformPoint(c.collider.center()), t.rotation());
+}
+
+// Bullet's body frame sits at the centre of mass, unscaled.
+btTransform PhysicsWorld::BodyPose(const BodyState& b) const {
+    const Transform& t = b.rigidbody.transform();
+    const Quaternion rotation = t.rotation();
+    return ToBt(t.position() + rotation * b.centerOfMass, rotation);
+}
+
+btTransform PhysicsWorld::BodyOffset(const ColliderState& c, const BodyState& b) const {
+    const Transform& t = c.collider.transform();
+    const Transform& bodyTransform = b.rigidbody.transform();
+    const Vector3 local = Vector3(LocalChain(t, bodyTransform) * Vector4(c.collider.center(), 1.0f));
+    return ToBt(b.scale * local - b.centerOfMass, RotationChain(t, bodyTransform));
+}
+
+void PhysicsWorld::Sync() {
+    if (refilter_) Refilter();
+    for (const auto& c : colliders_) SyncCollider(*c);
+    for (const auto& b : bodies_) SyncBody(*b);
+    for (const auto& b : bodies_) {
+        PlaceTriggers(*b);
+        if (b->rebuildVehicle) RebuildVehicle(*b);
+    }
+}
+
+void PhysicsWorld::SyncForQuery() {
+    Sync();
+    if (!aabbsStale_) return;
+    // Bullet last bounded the bodies before it moved them.
+    aabbsStale_ = false;
+    for (const auto& b : bodies_) {
+        if (b->Dynamic()) bullet_->world.updateSingleAabb(b->body.get());
+    }
+}
+
+void PhysicsWorld::SyncCollider(ColliderState& c) {
+    const Transform& t = c.collider.transform();
+    const std::uint32_t version = t.poseVersion();
+    const int layer = c.collider.gameObject().layer();
+    if (version == c.poseVersion && layer == c.layer && !c.changed) return;
+    if (t.parent() != c.parent || c.collider.isTrigger() != c.trigger) {
+        Reattach(c);
+        return;
+    }
+    c.poseVersion = version;
+    const bool rebuilt = c.changed || layer != c.layer;
+    c.changed = false;
+    c.layer = layer;
+    if (!c.body) {
+        if (rebuilt || t.lossyScale() != c.scale) {
+            RemoveOwnObject(c);
+            BuildOwnObject(c);
+            return;
+        }
+        c.object->setWorldTransform(StaticPose(c));
+        bullet_->world.updateSingleAabb(c.object.get());
+        return;
+    }
+    const bool onBodyObject = &t == &c.body->rigidbody.transform();
+    if (!rebuilt && (onBodyObject || (BodyOffset(c, *c.body) == c.offset && t.lossyScale() == c.scale))) return;
+    if (!c.OwnObject()) {
+        c.body->rebuild = true;
+        return;
+    }
+    RemoveOwnObject(c);
+    BuildOwnObject(c);
+}
+
+void PhysicsWorld::SyncBody(BodyState& b) {
+    const Transform& t = b.rigidbody.transform();
+    const std::uint32_t version = t.poseVersion();
+    if (version != b.poseVersion && t.lossyScale() != b.scale) b.rebuild = true;
+    if (b.rigidbody.gameObject().layer() != b.layer) b.rebuild = true;
+    if (b.rebuild) {
+        Rebuild(b);
+        return;
+    }
+    if (version == b.poseVersion) return;
+    // Moved by code. A kinematic body gets the velocity of the move from Bullet; a dynamic one
+    // is set down there with its velocity kept.
+    b.poseVersion = version;
+    const btTransform pose = BodyPose(b);
+    b.body->setWorldTransform(pose);
+    if (b.Dynamic()) b.body->setInterpolationWorldTransform(pose);
+    bullet_->world.updateSingleAabb(b.body.get());
+}
+
+void PhysicsWorld::PlaceTriggers(BodyState& b) {
+    for (ColliderState* c : b.triggers) {
+        c->object->setWorldTransform(b.body->getWorldTransform() * c->offset);
+        bullet_->world.updateSingleAabb(c->object.get());
+    }
+}
+
+void PhysicsWorld::WriteBack(BodyState& b) {
+    const btTransform& pose = b.body->getWorldTransform();
+    const Quaternion rotation = FromBt(pose.getRotation());
+    Transform& t = b.rigidbody.transform();
+    t.SetPositionAndRotation(FromBt(pose.getOrigin()) - rotation * b.centerOfMass, rotation);
+    b.poseVersion = t.poseVersion();
+}
+
+void PhysicsWorld::PushWheelInputs(BodyState& b, float dt) {
+    const float mass = std::max(b.rigidbody.mass(), 1e-6f);
+    for (WheelState* w : b.wheels) {
+        const WheelCollider& wheel = w->wheel;
+        btWheelInfo& info = b.vehicle->getWheelInfo(w->index);
+        const float radius = std::max(wheel.radius(), MIN_WHEEL_RADIUS);
+        const float travel = std::max(wheel.suspensionDistance(), 0.0f);
+        const Vector3 hub = b.scale * Vector3(w->placement * Vector4(wheel.center(), 1.0f)) - b.centerOfMass;
+        info.m_chassisConnectionPointCS = ToBt(hub);
+        info.m_wheelsRadius = radius;
+        info.m_suspensionRestLength1 = travel;
+        info.m_maxSuspensionTravelCm = travel * 100.0f;
+        // Bullet's spring and damper are per kilogram of the body.
+        info.m_suspensionStiffness = wheel.suspensionSpring() / mass;
+        info.m_wheelsDampingCompression = wheel.suspensionDamper() / mass;
+        info.m_wheelsDampingRelaxation = wheel.suspensionDamper() / mass;
+        info.m_maxSuspensionForce = BT_LARGE_FLOAT;
+        info.m_frictionSlip = wheel.friction();
+        info.m_rollInfluence = wheel.rollInfluence();
+        info.m_steering = wheel.steerAngle() * Mathf::DEG2RAD;
+        const bool braking = wheel.brakeTorque() > 0.0f;
+        info.m_engineForce = braking ? 0.0f : wheel.motorTorque() / radius;
+        info.m_brake = braking ? wheel.brakeTorque() / radius * dt : 0.0f;
+    }
+}
+
+void PhysicsWorld::ReadWheelOutputs(BodyState& b, float dt) {
+    const btRigidBody& body = *b.body;
+    const btMatrix3x3& basis = body.getWorldTransform().getBasis();
+    for (WheelState* w : b.wheels) {
+        WheelCollider& wheel = w->wheel;
+        const btWheelInfo& info = b.vehicle->getWheelInfo(w->index);
+        wheel.grounded_ = info.m_raycastInfo.m_isInContact;
+        wheel.suspensionLength_ = info.m_raycastInfo.m_suspensionLength;
+        if (wheel.grounded_) {
+            // Rolling without slip: the spin follows the ground speed along the steered wheel.
+            const btVector3& normal = info.m_raycastInfo.m_contactNormalWS;
+            btVector3 forward = basis * ToBt(w->rotation * Quat::AngleAxis(wheel.steerAngle(), Vec3::Up) * Vec3::Forward);
+            forward -= normal * normal.dot(forward);
+            const btVector3 velocity = body.getVelocityInLocalPoint(info.m_raycastInfo.m_contactPointWS - body.getCenterOfMassPosition());
+            const float speed = forward.fuzzyZero() ? 0.0f : forward.normalized().dot(velocity);
+            wheel.rpm_ = speed / std::max(wheel.radius(), MIN_WHEEL_RADIUS) * RPM_PER_RADIAN_PER_SECOND;
+        } else {
+            wheel.rpm_ *= AIR_SPIN_FADE;
+        }
+        wheel.spinDegrees_ = std::fmod(wheel.spinDegrees_ + wheel.rpm_ * 6.0f * dt, 360.0f);
+    }
+}
+
+// ---- the step -------------------------------------------------------------------------------
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0.0f) return;
+    if (dt != stepDt_) {
+        stepDt_ = dt;
+        for (const auto& b : bodies_) ApplyDamping(*b);
+    }
+    Sync();
+    for (const auto& b : bodies_) {
+        if (b->vehicle) PushWheelInputs(*b, dt);
+    }
+    bullet_->world.stepSimulation(dt, 0);
+    for (const auto& b : bodies_) {
+        if (!b->Dynamic()) continue;
+        WriteBack(*b);
+        if (b->vehicle) ReadWheelOutputs(*b, dt);
+    }
+    aabbsStale_ = true;
+    Report();
+}
+
+// ---- contacts and callbacks -----------------------------------------------------------------
+
+ColliderState* PhysicsWorld::Find(ObjectId id) const {
+    const auto it = byId_.find(id);
+    return it == byId_.end() ? nullptr : it->second;
+}
+
+void PhysicsWorld::Report() {
+    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
+    std::vector<ContactRecord> records;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
+        if (m.getBody0()->hasContactResponse() && m.getBody1()->hasContactResponse()) {
+            GatherContacts(m, records);
+            continue;
+        }
+        GatherTriggers(m);
+        // Kept points go stale as things move; the next step's narrow phase starts afresh.
+        m.clearManifold();
+    }
+    std::vector<PairTracker::Pair> began;
+    std::vector<PairTracker::Pair> ended;
+    std::vector<PairTracker::Pair> touched;
+    std::vector<PairTracker::Pair> untouched;
+    triggers_.Finish(began, ended);
+    contacts_.Finish(touched, untouched);
+    for (const auto& pair : ended) DeliverTrigger(pair, false);
+    for (const auto& pair : began) DeliverTrigger(pair, true);
+    for (const auto& pair : touched) DeliverCollision(pair, records);
+}
+
+void PhysicsWorld::GatherTriggers(const btPersistentManifold& m) {
+    for (int j = 0; j < m.getNumContacts(); ++j) {
+        const btManifoldPoint& p = m.getContactPoint(j);
+        if (p.getDistance() > 0.0f) continue;
+        const ColliderState* a = ColliderAt(m.getBody0(), p.m_index0);
+        const ColliderState* b = ColliderAt(m.getBody1(), p.m_index1);
+        if (a && b && matrix_.Collide(a->layer, b->layer)) triggers_.Touch(a->id, b->id);
+    }
+}
+
+void PhysicsWorld::GatherContacts(const btPersistentManifold& m, std::vector<ContactRecord>& records) {
+    const ObjectOwner* o0 = OwnerOf(m.getBody0());
+    const ObjectOwner* o1 = OwnerOf(m.getBody1());
+    const bool dynamic = (o0 && o0->body && o0->body->Dynamic()) || (o1 && o1->body && o1->body->Dynamic());
+    if (!dynamic) return;
+    for (int j = 0; j < m.getNumContacts(); ++j) {
+        const btManifoldPoint& p = m.getContactPoint(j);
+        ColliderState* a = ColliderAt(m.getBody0(), p.m_index0);
+        ColliderState* b = ColliderAt(m.getBody1(), p.m_index1);
+        if (!a || !b) continue;
+        // A pair starts touching when the shapes meet and stays so while Bullet keeps a point.
+        if (p.getDistance() > 0.0f && !contacts_.Touching(a->id, b->id)) continue;
+        contacts_.Touch(a->id, b->id);
+        records.push_back({PairTracker::MakePair(a->id, b->id), a->id, FromBt(p.getPositionWorldOnA()),
+                           FromBt(p.getPositionWorldOnB()), FromBt(p.m_normalWorldOnB), p.getDistance()});
+    }
+}
+
+namespace {
+
+// Everything that hears about a collider: its object's components and, when the body is on
+// another object, that object's too. A copy, since callbacks may add components.
+std::vector<Component*> Listeners(const ColliderState& c) {
+    std::vector<Component*> out;
+    const GameObject& object = c.collider.gameObject();
+    for (const auto& component : object.components()) out.push_back(component.get());
+    if (c.body && &c.body->rigidbody.gameObject() != &object) {
+        for (const auto& component : c.body->rigidbody.gameObject().components()) out.push_back(component.get());
+    }
+    return out;
+}
+
+}  // namespace
+
+void PhysicsWorld::DeliverTrigger(const PairTracker::Pair& pair, bool enter) {
+    // Callbacks may remove either collider; a removed one hears nothing more.
+    for (int side = 0; side < 2; ++side) {
+        ColliderState* self = Find(side == 0 ? pair.a : pair.b);
+        ColliderState* other = Find(side == 0 ? pair.b : pair.a);
+        if (!self || !other) return;
+        Collider& otherCollider = other->collider;
+        for (Component* c : Listeners(*self)) {
+            if (enter) Lifecycle::SendTriggerEnter(*c, otherCollider);
+            else Lifecycle::SendTriggerExit(*c, otherCollider);
+        }
+    }
+}
+
+void PhysicsWorld::DeliverCollision(const PairTracker::Pair& pair, const std::vector<ContactRecord>& records) {
+    for (int side = 0; side < 2; ++side) {
+        ColliderState* self = Find(side == 0 ? pair.a : pair.b);
+        ColliderState* other = Find(side == 0 ? pair.b : pair.a);
+        if (!self || !other) return;
+        Collision collision;
+        collision.collider = &other->collider;
+        auto velocity = [](const ColliderState& c) { return c.body ? FromBt(c.body->body->getLinearVelocity()) : Vec3::Zero; };
+        collision.relativeVelocity = velocity(*other) - velocity(*self);
+        for (const ContactRecord& r : records) {
+            if (!(r.pair == pair)) continue;
+            const bool selfFirst = r.first == self->id;
+            collision.contacts.push_back({selfFirst ? r.onSecond : r.onFirst,
+                                          selfFirst ? r.normalOnSecond : -r.normalOnSecond, r.distance});
+        }
+        for (Component* c : Listeners(*self)) Lifecycle::SendCollisionEnter(*c, collision);
+    }
+}
+
+// ---- queries --------------------------------------------------------------------------------
+
+namespace {
+
+bool Accepts(const btCollisionObject* object, std::uint32_t layerMask, bool hitTriggers) {
+    if (!OwnerOf(object)) return false;
+    if (!hitTriggers && !object->hasContactResponse()) return false;
+    return (static_cast<std::uint32_t>(object->getBroadphaseHandle()->m_collisionFilterGroup) & layerMask) != 0;
+}
+
+bool InMask(const ColliderState* c, std::uint32_t layerMask) {
+    return c && (Layers::MaskOf(c->layer) & layerMask) != 0;
+}
+
+// Closest hit, filtered by layer per collider (a body's compound holds several).
+struct QueryRay : btCollisionWorld::RayResultCallback {
+    QueryRay(std::uint32_t mask, bool triggers) : mask(mask), triggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+        ColliderState* c = ColliderAt(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
+        if (!InMask(c, mask) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
+        m_closestHitFraction = r.m_hitFraction;
+        m_collisionObject = r.m_collisionObject;
+        hit = c;
+        normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+        return m_closestHitFraction;
+    }
+
+    std::uint32_t mask;
+    bool triggers;
+    ColliderState* hit = nullptr;
+    btVector3 normal{0.0f, 0.0f, 0.0f};
+};
+
+struct QuerySphere : btCollisionWorld::ContactResultCallback {
+    QuerySphere(const btCollisionObject& probe, std::uint32_t mask, bool triggers) : probe(probe), mask(mask), triggers(triggers) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
+                             const btCollisionObjectWrapper* w1, int, int index1) override {
+        if (p.getDistance() > 0.0f) return 0.0f;
+        const bool probeFirst = w0->getCollisionObject() == &probe;
+        ColliderState* c = probeFirst ? ColliderAt(w1->getCollisionObject(), index1) : ColliderAt(w0->getCollisionObject(), index0);
+        if (InMask(c, mask)) found.push_back(c);
+        return 0.0f;
+    }
+
+    const btCollisionObject& probe;
+    std::uint32_t mask;
+    bool triggers;
+    std::vector<ColliderState*> found;
+};
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                std::uint32_t layerMask, bool hitTriggers) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
+    const float distance = std::min(maxDistance, Physics::MAX_RAY_LENGTH);
+    SyncForQuery();
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + direction / length * distance);
+    QueryRay ray(layerMask, hitTriggers);
+    bullet_->world.rayTest(from, to, ray);
+    if (!ray.hit) return std::nullopt;
+    RaycastHit hit;
+    hit.collider = &ray.hit->collider;
+    hit.point = FromBt(from.lerp(to, ray.m_closestHitFraction));
+    hit.normal = Vec3::Normalized(FromBt(ray.normal));
+    hit.distance = ray.m_closestHitFraction * distance;
+    return hit;
+}
+
+std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
+                                                   bool hitTriggers) {
+    SyncForQuery();
+    btSphereShape sphere(std::max(radius, 0.001f));
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
+    QuerySphere query(probe, layerMask, hitTriggers);
+    bullet_->world.contactTest(&probe, query);
+    std::sort(query.found.begin(), query.found.end(), [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
+    query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());
+    std::vector<Collider*> out;
+    out.reserve(query.found.size());
+    for (ColliderState* c : query.found) out.push_back(&c->collider);
+    return out;
+}
+
+}  // namespace ak

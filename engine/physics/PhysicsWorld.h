@@ -1,0 +1,130 @@
+#pragma once
+// The physics world of one runtime, on Bullet. Made on first use (the first collider, body,
+// wheel or query) and torn down with its runtime; it steps from the runtime's physics hook.
+//
+// One step: carry in what code moved (static and kinematic colliders, teleported bodies),
+// simulate, write dynamic bodies' poses back to their Transforms, then deliver trigger exits,
+// trigger enters and collision enters, each set in the order of the pairs' collider ids.
+// Trigger pairs need at least one side on a body; pairs of one body are never reported.
+// docs/physics.md has the rules in full.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/ObjectId.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/LayerCollisionMatrix.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/internal/PairTracker.h"
+
+class btCollisionObject;
+class btPersistentManifold;
+class btTransform;
+
+namespace ak {
+
+class Collider;
+class Rigidbody;
+class Transform;
+class WheelCollider;
+struct BodyState;
+struct BulletContext;
+struct ColliderState;
+struct WheelState;
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    // The running runtime's world, made on first use.
+    static PhysicsWorld& Current();
+
+    Vector3 gravity() const;
+    void SetGravity(const Vector3& g);
+    bool queriesHitTriggers() const { return queriesHitTriggers_; }
+    void SetQueriesHitTriggers(bool hit) { queriesHitTriggers_ = hit; }
+    const LayerCollisionMatrix& layerCollisions() const { return matrix_; }
+    void IgnoreLayerCollision(int a, int b, bool ignore);
+
+    // See Physics.h; here `hitTriggers` is already decided.
+    std::optional<RaycastHit> Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                      std::uint32_t layerMask, bool hitTriggers);
+    std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
+                                         bool hitTriggers);
+
+    void Step(float dt);
+
+    // From the components: OnEnable adds, OnDisable removes, setters report changes.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Changed(Collider& collider);
+    void Add(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void Changed(Rigidbody& body);
+    void Add(WheelCollider& wheel);
+    void Remove(WheelCollider& wheel);
+
+private:
+    struct ContactRecord;
+
+    // Membership
+    BodyState* FindBody(const Transform& t) const;
+    void Attach(ColliderState& c, BodyState* body);
+    void Detach(ColliderState& c);
+    void Reattach(ColliderState& c);
+    void AttachWheel(WheelState& w, BodyState* body);
+    void DetachWheel(WheelState& w);
+    void Adopt(BodyState& body);
+
+    // Building Bullet objects
+    void BuildOwnObject(ColliderState& c);
+    void RemoveOwnObject(ColliderState& c);
+    void Rebuild(BodyState& b);
+    void RebuildVehicle(BodyState& b);
+    void ApplyDamping(BodyState& b) const;
+    void Refilter();
+    std::uint32_t Group(const ColliderState& c) const;
+
+    // Poses
+    btTransform StaticPose(const ColliderState& c) const;
+    btTransform BodyPose(const BodyState& b) const;
+    btTransform BodyOffset(const ColliderState& c, const BodyState& b) const;
+    void Sync();
+    void SyncForQuery();
+    void SyncCollider(ColliderState& c);
+    void SyncBody(BodyState& b);
+    void PlaceTriggers(BodyState& b);
+    void PushWheelInputs(BodyState& b, float dt);
+    void ReadWheelOutputs(BodyState& b, float dt);
+    void WriteBack(BodyState& b);
+
+    // Contacts and callbacks
+    void Report();
+    void GatherTriggers(const btPersistentManifold& m);
+    void GatherContacts(const btPersistentManifold& m, std::vector<ContactRecord>& records);
+    void DeliverTrigger(const PairTracker::Pair& pair, bool enter);
+    void DeliverCollision(const PairTracker::Pair& pair, const std::vector<ContactRecord>& records);
+    ColliderState* Find(ObjectId id) const;
+
+    std::unique_ptr<BulletContext> bullet_;
+    std::vector<std::unique_ptr<ColliderState>> colliders_;
+    std::vector<std::unique_ptr<BodyState>> bodies_;
+    std::vector<std::unique_ptr<WheelState>> wheels_;
+    std::unordered_map<ObjectId, ColliderState*> byId_;
+    PairTracker triggers_;
+    PairTracker contacts_;
+    LayerCollisionMatrix matrix_;
+    std::uint64_t nextSerial_ = 0;
+    float stepDt_ = 0.0f;
+    bool queriesHitTriggers_ = true;
+    bool refilter_ = false;
+    bool aabbsStale_ = false;
+};
+
+}  // namespace ak

@@ -1,0 +1,43 @@
+#pragma once
+// The world's record of one registered collider.
+
+#include <cstdint>
+#include <memory>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+
+#include "engine/core/ObjectId.h"
+#include "engine/math/Vector.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/internal/ObjectOwner.h"
+
+namespace ak {
+
+class Transform;
+
+struct ColliderState {
+    explicit ColliderState(Collider& c) : collider(c), id(c.Id()) { owner.collider = this; }
+
+    bool OwnObject() const { return object != nullptr; }
+
+    Collider& collider;
+    ObjectId id;
+    std::uint64_t serial = 0;   // registration order
+    BodyState* body = nullptr;  // null: static
+    std::unique_ptr<btConvexShape> shape;
+    // Triggers and solids without a body; a body's solids are children of its compound instead.
+    std::unique_ptr<btCollisionObject> object;
+    // Placement in the body's centre-of-mass frame (owned by a body only).
+    btTransform offset = btTransform::getIdentity();
+    // What the collider was built from, to notice changes.
+    std::uint32_t poseVersion = 0;
+    Vector3 scale = Vec3::One;
+    const Transform* parent = nullptr;
+    int layer = 0;
+    bool trigger = false;
+    bool changed = false;
+    ObjectOwner owner;
+};
+
+}  // namespace ak

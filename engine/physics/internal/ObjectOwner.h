@@ -1,0 +1,16 @@
+#pragma once
+// What a Bullet collision object stands for; its user pointer points here. A collider with an
+// object of its own (a trigger, or a solid without a body) sets `collider`; a body's compound
+// of solids has only `body`, and its child index names the collider.
+
+namespace ak {
+
+struct ColliderState;
+struct BodyState;
+
+struct ObjectOwner {
+    ColliderState* collider = nullptr;
+    BodyState* body = nullptr;
+};
+
+}  // namespace ak

@@ -1,0 +1,24 @@
+#pragma once
+// The world's record of one registered wheel collider.
+
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+
+namespace ak {
+
+class WheelCollider;
+struct BodyState;
+
+struct WheelState {
+    explicit WheelState(WheelCollider& w) : wheel(w) {}
+
+    WheelCollider& wheel;
+    BodyState* body = nullptr;  // null: no body yet, the wheel does nothing
+    int index = -1;             // in the body's vehicle
+    // The wheel object's local space in the body object's, and its rotation there; read when
+    // the vehicle is built.
+    Matrix4 placement{1.0f};
+    Quaternion rotation = Quat::Identity;
+};
+
+}  // namespace ak

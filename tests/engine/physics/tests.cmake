@@ -1,0 +1,2 @@
+ak_test(NAME test_physics LABEL physics SOURCES
+  ${AK_TEST_DIR}/TriggerTest.cpp)
