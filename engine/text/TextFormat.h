@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "engine/core/TimeSpan.h"
@@ -36,7 +37,7 @@ public:
         Arg(I value) : value_(static_cast<std::int64_t>(value)) {}
         template <std::floating_point F>
         Arg(F value) : value_(static_cast<double>(value)) {}
-        Arg(std::string_view text) : value_(std::string(text)) {}
+        Arg(std::string text) : value_(std::move(text)) {}
         Arg(const char* text) : value_(std::string(text)) {}
 
     private:

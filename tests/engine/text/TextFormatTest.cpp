@@ -53,7 +53,7 @@ TEST(TextFormat, DirectCallsMatchComposite) {
 TEST(TextFormat, CompositePatterns) {
     const Culture us("en-US");
     EXPECT_EQ(TextFormat::Composite("{0:00}:{1:00}:{2:00}", {2, 30, 5}, us), "02:30:05");
-    EXPECT_EQ(TextFormat::Composite("{{{0}}} {1}", {5, "km"}, us), "{5} km");
+    EXPECT_EQ(TextFormat::Composite("{{{0}}} {1}", {5, std::string("km")}, us), "{5} km");
 }
 
 TEST(TextFormat, BadFormatsAreReportedAndGiveNothing) {
