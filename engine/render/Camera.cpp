@@ -41,8 +41,8 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Vector4 view = worldToCameraMatrix() * Vector4(world, 1.0f);
     const Vector4 clip = projectionMatrix() * view;
     const Vector2 ndc = clip.w != 0.0f ? Vector2(clip) / clip.w : Vector2(0.0f);
-    return {(ndc.x + 1.0f) * 0.5f * static_cast<float>(pixelWidth), (ndc.y + 1.0f) * 0.5f * static_cast<float>(pixelHeight),
-            view.z};
+    const Vector2 pixels(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+    return {(ndc + 1.0f) * 0.5f * pixels, view.z};
 }
 
 void Camera::Describe(TypeInfo<Camera>& t) {

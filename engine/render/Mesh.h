@@ -34,7 +34,8 @@ public:
     friend bool operator==(const Mesh&, const Mesh&) = default;
 
 private:
-    Mesh(MeshShape shape, std::string name, const Vector3& size) : shape_(shape), name_(std::move(name)), bounds_(Vec3::Zero, size) {}
+    Mesh(MeshShape shape, std::string name, const Vector3& size)
+        : shape_(shape), name_(std::move(name)), bounds_(Vec3::Zero, size) {}
 
     MeshShape shape_ = MeshShape::None;
     std::string name_;

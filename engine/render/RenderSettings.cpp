@@ -4,7 +4,9 @@
 
 namespace ak {
 
-RenderSettings::RenderSettings() : skybox(std::make_shared<Material>("Default-Skybox")) { skybox->SetFloat("_Blend", 0.0f); }
+RenderSettings::RenderSettings() : skybox(std::make_shared<Material>("Default-Skybox")) {
+    skybox->SetFloat("_Blend", 0.0f);
+}
 
 RenderSettings& RenderSettings::Current() { return Runtime::Current().Module<RenderSettings>(); }
 

@@ -35,8 +35,7 @@ std::string CanonicalName(std::string_view name) {
 
 std::string CheckedZone(std::string_view zone) {
     if (zone.empty()) return {};
-    const std::unique_ptr<icu::TimeZone> tz(
-        icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(icu::StringPiece(zone.data(), static_cast<int32_t>(zone.size())))));
+    const std::unique_ptr<icu::TimeZone> tz(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(std::string(zone))));
     if (*tz != icu::TimeZone::getUnknown()) return std::string(zone);
     Log::Error("Culture: unknown time zone '", zone, "', using UTC");
     return "UTC";

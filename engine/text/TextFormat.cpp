@@ -57,12 +57,12 @@ std::optional<StandardFormat> ParseStandard(std::string_view format) {
     return standard;
 }
 
-// The platform's standard formats as ICU number skeletons; both round half away from zero.
+// The platform's standard formats as ICU number skeletons, rounding half away from zero.
 std::u16string Skeleton(const StandardFormat& f) {
     std::u16string skeleton = u"rounding-mode-half-up ";
     if (f.letter == 'D') {
-        skeleton += u"group-off integer-width/*" + std::u16string(static_cast<std::size_t>(std::max(f.precision, 1)), u'0');
-        return skeleton;
+        const auto digits = static_cast<std::size_t>(std::max(f.precision, 1));
+        return skeleton + u"group-off integer-width/*" + std::u16string(digits, u'0');
     }
     const int decimals = f.precision < 0 ? 2 : f.precision;
     skeleton += f.letter == 'N' ? u"group-on-aligned " : u"group-off ";
@@ -77,7 +77,8 @@ std::unique_ptr<icu::Format> MakeNumberFormat(std::string_view format, const icu
         return std::unique_ptr<icu::Format>(general.toFormat(status));
     }
     if (const auto standard = ParseStandard(format)) {
-        const auto formatter = icu::number::NumberFormatter::forSkeleton(Skeleton(*standard).c_str(), status).locale(locale);
+        const auto formatter =
+            icu::number::NumberFormatter::forSkeleton(Skeleton(*standard).c_str(), status).locale(locale);
         std::unique_ptr<icu::Format> made(formatter.toFormat(status));
         return U_SUCCESS(status) ? std::move(made) : nullptr;
     }
@@ -231,8 +232,8 @@ std::string TextFormat::Composite(std::string_view pattern, std::initializer_lis
 std::string TextFormat::Span(TimeSpan span) {
     const std::int64_t ticks = span.Ticks();
     // Unsigned, so that the most negative span has a magnitude too.
-    const std::uint64_t magnitude = ticks < 0 ? 0 - static_cast<std::uint64_t>(ticks) : static_cast<std::uint64_t>(ticks);
     const auto unit = [](std::int64_t t) { return static_cast<std::uint64_t>(t); };
+    const std::uint64_t magnitude = ticks < 0 ? 0 - unit(ticks) : unit(ticks);
     const std::uint64_t days = magnitude / unit(TimeSpan::TICKS_PER_DAY);
     const std::uint64_t fraction = magnitude % unit(TimeSpan::TICKS_PER_SECOND);
     std::string out = ticks < 0 ? "-" : "";
