@@ -20,7 +20,7 @@ void Animation::Describe(TypeInfo<Animation>& t) {
 float Animation::LengthOf(const std::string& name) const {
     const auto it = std::find(clips.begin(), clips.end(), name);
     const auto index = static_cast<std::size_t>(it - clips.begin());
-    return index < clipLengths.size() ? std::max(clipLengths[index], 1e-3f) : 1.0f;
+    return index < clipLengths.size() ? clipLengths[index] : 1.0f;
 }
 
 bool Animation::Play(const std::string& name) {
@@ -38,7 +38,7 @@ void Animation::Stop() { playing_.clear(); }
 
 void Animation::LateUpdate() {
     if (playing_.empty()) return;
-    if (head_.Advance(Time::DeltaTime() / length_, loop, nullptr) && !loop) Stop();
+    if (head_.Advance(Playhead::Fraction(Time::DeltaTime(), length_), loop, nullptr) && !loop) Stop();
 }
 
 }  // namespace ak

@@ -1,6 +1,5 @@
 #include "engine/anim/Animator.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/AnimationEvent.h"
@@ -14,8 +13,8 @@
 namespace ak {
 namespace {
 
-// Keeps a state written with no length from dividing by zero.
-constexpr float MIN_LENGTH = 1e-3f;
+// Layers a controller may use; a state outside them is reported and ignored.
+constexpr int MAX_LAYERS = 16;
 
 template <class V>
 const char* TypeName() {
@@ -38,8 +37,22 @@ void Animator::Describe(TypeInfo<Animator>& t) {
 
 // ---- states ---------------------------------------------------------------------------------
 
+std::vector<AnimatorState*> Animator::States() const {
+    std::vector<AnimatorState*> states = gameObject().GetComponents<AnimatorState>();
+    std::erase_if(states, [this](const AnimatorState* s) {
+        if (s->layer >= 0 && s->layer < MAX_LAYERS) return false;
+        if (!reportedLayer_) {
+            Log::Error("Animator on '", gameObject().name(), "': state '", s->stateName, "' is in layer ", s->layer,
+                       "; layers are 0 to ", MAX_LAYERS - 1);
+        }
+        reportedLayer_ = true;
+        return true;
+    });
+    return states;
+}
+
 AnimatorState* Animator::FindState(int layer, const std::string& name) const {
-    for (AnimatorState* s : gameObject().GetComponents<AnimatorState>()) {
+    for (AnimatorState* s : States()) {
         if (s->stateName == name && (layer < 0 || s->layer == layer)) return s;
     }
     return nullptr;
@@ -84,7 +97,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 void Animator::LateUpdate() {
     const float seconds = unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     // Layers without a state yet enter their default one.
-    for (AnimatorState* s : gameObject().GetComponents<AnimatorState>()) {
+    for (AnimatorState* s : States()) {
         Layer& l = LayerAt(s->layer);
         if (s->isDefault && !l.state.Get()) Enter(l, *s, 0.0f);
     }
@@ -95,7 +108,7 @@ void Animator::Step(int index, float seconds) {
     Layer& layer = LayerAt(index);
     AnimatorState* state = layer.state.Get();
     if (!state) return;
-    const float delta = seconds / std::max(state->length, MIN_LENGTH) * speed * SpeedOf(*state);
+    const float delta = Playhead::Fraction(seconds, state->length) * speed * SpeedOf(*state);
     Advance(layer, *state, delta);
     // An event may have played another state on this layer; it starts from where it was put.
     if (LayerAt(index).state.Get() == state) TakeTransition(LayerAt(index), index);

@@ -59,7 +59,6 @@ public:
     bool GetBool(const std::string& name) const;
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-    bool HasState(int layer, const std::string& state) const { return FindState(layer, state) != nullptr; }
 
 protected:
     void LateUpdate() override;
@@ -72,6 +71,8 @@ private:
         bool ended = false;
     };
 
+    // The controller's states in usable layers.
+    std::vector<AnimatorState*> States() const;
     AnimatorState* FindState(int layer, const std::string& name) const;
     Layer& LayerAt(int index);
     void Enter(Layer& layer, AnimatorState& state, float normalizedTime);
@@ -91,6 +92,7 @@ private:
     std::vector<Layer> layers_;
     mutable std::unordered_map<std::string, Value> parameters_;
     mutable bool declarationsRead_ = false;
+    mutable bool reportedLayer_ = false;
 };
 
 }  // namespace ak

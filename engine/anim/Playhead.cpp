@@ -1,5 +1,6 @@
 #include "engine/anim/Playhead.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/math/Mathf.h"
@@ -9,6 +10,7 @@ namespace {
 
 // A very short state with a long frame would otherwise wrap without end.
 constexpr int MAX_PASSES_PER_STEP = 1000;
+constexpr float MIN_LENGTH = 1e-3f;
 
 }  // namespace
 
@@ -45,6 +47,8 @@ void Playhead::Cover(float from, float to, const Visit& visit) {
     if (visit) visit(from, to, fresh_);
     fresh_ = false;
 }
+
+float Playhead::Fraction(float seconds, float length) { return seconds / std::max(length, MIN_LENGTH); }
 
 bool Playhead::Covers(float moment, float from, float to, bool includesFrom) {
     if (to >= from) return (includesFrom ? moment >= from : moment > from) && moment <= to;

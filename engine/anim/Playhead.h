@@ -21,6 +21,9 @@ public:
     // keeps reporting it).
     bool Advance(float delta, bool loop, const Visit& visit);
 
+    // The share of a pass of `length` seconds that `seconds` cover; a length of (nearly) nothing
+    // counts as a millisecond rather than dividing by zero.
+    static float Fraction(float seconds, float length);
     // Whether `moment` lies in a stretch as Visit reports it.
     static bool Covers(float moment, float from, float to, bool includesFrom);
 

@@ -18,11 +18,6 @@ static_assert(NAMES.back() == "RightArrow", "keep NAMES in the order of KeyCode"
 
 }  // namespace
 
-std::string_view KeyCodeName(KeyCode key) {
-    const auto index = static_cast<std::size_t>(key);
-    return index < NAMES.size() ? NAMES[index] : "None";
-}
-
 std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     for (std::size_t i = 1; i < NAMES.size(); ++i) {
         if (NAMES[i] == name) return static_cast<KeyCode>(i);

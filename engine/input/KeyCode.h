@@ -18,7 +18,6 @@ enum class KeyCode {
 
 inline constexpr int KEY_COUNT = static_cast<int>(KeyCode::Count);
 
-std::string_view KeyCodeName(KeyCode key);
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
 
 }  // namespace ak

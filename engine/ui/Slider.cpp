@@ -28,8 +28,4 @@ void Slider::Set(float value, bool notify) {
     if (notify) onValueChanged.Invoke(next);
 }
 
-float Slider::normalizedValue() const { return Mathf::InverseLerp(minValue, maxValue, value()); }
-
-void Slider::SetNormalizedValue(float fraction) { SetValue(Mathf::LerpUnclamped(minValue, maxValue, fraction)); }
-
 }  // namespace ak

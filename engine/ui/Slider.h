@@ -22,9 +22,6 @@ public:
     float value() const { return Constrain(value_); }
     void SetValue(float value) { Set(value, true); }
     void SetValueWithoutNotify(float value) { Set(value, false); }
-    // The value as a fraction of the range (0 when the range is empty).
-    float normalizedValue() const;
-    void SetNormalizedValue(float fraction);
 
 private:
     float Constrain(float value) const;

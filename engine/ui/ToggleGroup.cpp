@@ -15,11 +15,6 @@ std::vector<Toggle*> ToggleGroup::Toggles() const {
     return members;
 }
 
-bool ToggleGroup::AnyTogglesOn() const {
-    const std::vector<Toggle*> members = Toggles();
-    return std::any_of(members.begin(), members.end(), [](const Toggle* t) { return t->isOn(); });
-}
-
 bool ToggleGroup::AnyOtherOn(const Toggle& toggle) const {
     const std::vector<Toggle*> members = Toggles();
     return std::any_of(members.begin(), members.end(), [&](const Toggle* t) { return t != &toggle && t->isOn(); });

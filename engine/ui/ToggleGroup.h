@@ -20,11 +20,9 @@ public:
 
     static void Describe(TypeInfo<ToggleGroup>& t);
 
-    std::vector<Toggle*> Toggles() const;
-    bool AnyTogglesOn() const;
-
 private:
     friend class Toggle;
+    std::vector<Toggle*> Toggles() const;
     // `kept` was turned on: every other member goes off, raising its list when `notify`.
     void SwitchOffOthers(const Toggle& kept, bool notify);
     bool AnyOtherOn(const Toggle& toggle) const;

@@ -199,6 +199,15 @@ TEST_F(AnimatorFixture, PlayingAStateWithoutATimeDoesNotRestartItAndAnUnknownOne
     EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Walk"));
 }
 
+TEST_F(AnimatorFixture, AStateOutsideTheUsableLayersIsReportedOnceAndIgnored) {
+    AddState("Door", 1.0f, false, -1).isDefault = true;
+    LogCapture log;
+    Run(3);
+    animator.Play("Door");
+    EXPECT_EQ(log.Count("state 'Door' is in layer -1; layers are 0 to 15"), 1);
+    EXPECT_EQ(log.Count("no state 'Door'"), 1);
+}
+
 TEST_F(AnimatorFixture, LayersPlayTheirOwnStatesAndEnterTheirDefaults) {
     AddState("Idle", 1.0f, true).isDefault = true;
     AddState("Blink", 0.5f, true, 1).isDefault = true;
