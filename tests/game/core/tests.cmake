@@ -1,0 +1,3 @@
+ak_test(NAME test_bus LABEL bus SOURCES
+  ${AK_TEST_DIR}/MoneyManagerTest.cpp
+  ${AK_TEST_DIR}/../infra/InstanceRulesTest.cpp)
