@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -247,7 +248,6 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     const std::vector<WheelState*> wheels = b->wheels;
     for (ColliderState* c : riders) Detach(*c);
     for (WheelState* w : wheels) DetachWheel(*w);
-    if (b->vehicle) bullet_->world.removeAction(b->vehicle.get());
     bullet_->world.removeRigidBody(b->body.get());
     rigidbody.state_ = nullptr;
     EraseOwned(bodies_, b);
@@ -386,8 +386,7 @@ void PhysicsWorld::Rebuild(BodyState& b) {
     if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
     body.setCollisionFlags(flags);
     body.forceActivationState(DISABLE_DEACTIVATION);
-    body.setFlags(rb.useGravity() ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    body.setGravity(rb.useGravity() && dynamic ? world.getGravity() : btVector3(0.0f, 0.0f, 0.0f));
+    ApplyGravity(b);
     body.setLinearFactor(Freedom(rb.constraints(), Rigidbody::FREEZE_POSITION_X));
     body.setAngularFactor(Freedom(rb.constraints(), Rigidbody::FREEZE_ROTATION_X));
     ApplyDamping(b);
@@ -403,6 +402,15 @@ void PhysicsWorld::Rebuild(BodyState& b) {
     b.rebuildVehicle = true;
 }
 
+// A vehicle's weight is added by DriveVehicle instead, before its wheels act, so that springs
+// and brakes meet it in the same step: at rest its velocity reads zero and brakes hold on slopes.
+void PhysicsWorld::ApplyGravity(BodyState& b) const {
+    btRigidBody& body = *b.body;
+    const bool bullet = b.rigidbody.useGravity() && b.Dynamic() && !b.vehicle;
+    body.setFlags(bullet ? body.getFlags() & ~BT_DISABLE_WORLD_GRAVITY : body.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body.setGravity(bullet ? bullet_->world.getGravity() : btVector3(0.0f, 0.0f, 0.0f));
+}
+
 void PhysicsWorld::ApplyDamping(BodyState& b) const {
     const float dt = stepDt_ > 0.0f ? stepDt_ : Time::FixedDeltaTime();
     b.body->setDamping(BulletDamping(b.rigidbody.drag(), dt), BulletDamping(b.rigidbody.angularDrag(), dt));
@@ -410,12 +418,14 @@ void PhysicsWorld::ApplyDamping(BodyState& b) const {
 
 void PhysicsWorld::RebuildVehicle(BodyState& b) {
     b.rebuildVehicle = false;
-    if (b.vehicle) bullet_->world.removeAction(b.vehicle.get());
     b.vehicle.reset();
     b.raycaster.reset();
     for (WheelState* w : b.wheels) w->index = -1;
     // A kinematic body is moved by code; its wheels only report.
-    if (b.wheels.empty() || !b.Dynamic()) return;
+    if (b.wheels.empty() || !b.Dynamic()) {
+        ApplyGravity(b);
+        return;
+    }
     b.raycaster = std::make_unique<MaskedVehicleRaycaster>(bullet_->world, b, bullet_->fixedGround, matrix_.MaskOf(b.layer));
     btRaycastVehicle::btVehicleTuning tuning;
     b.vehicle = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), b.raycaster.get());
@@ -430,7 +440,7 @@ void PhysicsWorld::RebuildVehicle(BodyState& b) {
                             w->wheel.suspensionDistance(), std::max(w->wheel.radius(), MIN_WHEEL_RADIUS), tuning, false);
         w->index = b.vehicle->getNumWheels() - 1;
     }
-    bullet_->world.addAction(b.vehicle.get());
+    ApplyGravity(b);
 }
 
 // The matrix changed: every object takes its new filter, bodies through a rebuild.
@@ -553,7 +563,11 @@ void PhysicsWorld::WriteBack(BodyState& b) {
     b.poseVersion = t.poseVersion();
 }
 
-void PhysicsWorld::PushWheelInputs(BodyState& b, float dt) {
+// Runs the vehicle before the world steps (not as a Bullet action after it), so its impulses and
+// the weight it carries are integrated in this step.
+void PhysicsWorld::DriveVehicle(BodyState& b, float dt) {
+    btRigidBody& body = *b.body;
+    if (b.rigidbody.useGravity()) body.setLinearVelocity(body.getLinearVelocity() + bullet_->world.getGravity() * dt * body.getLinearFactor());
     const float mass = std::max(b.rigidbody.mass(), 1e-6f);
     for (WheelState* w : b.wheels) {
         const WheelCollider& wheel = w->wheel;
@@ -577,6 +591,7 @@ void PhysicsWorld::PushWheelInputs(BodyState& b, float dt) {
         info.m_engineForce = braking ? 0.0f : wheel.motorTorque() / radius;
         info.m_brake = braking ? wheel.brakeTorque() / radius * dt : 0.0f;
     }
+    b.vehicle->updateVehicle(dt);
 }
 
 void PhysicsWorld::ReadWheelOutputs(BodyState& b, float dt) {
@@ -612,7 +627,7 @@ void PhysicsWorld::Step(float dt) {
     }
     Sync();
     for (const auto& b : bodies_) {
-        if (b->vehicle) PushWheelInputs(*b, dt);
+        if (b->vehicle) DriveVehicle(*b, dt);
     }
     bullet_->world.stepSimulation(dt, 0);
     for (const auto& b : bodies_) {
@@ -748,7 +763,10 @@ bool InMask(const ColliderState* c, std::uint32_t layerMask) {
 
 // Closest hit, filtered by layer per collider (a body's compound holds several).
 struct QueryRay : btCollisionWorld::RayResultCallback {
-    QueryRay(std::uint32_t mask, bool triggers) : mask(mask), triggers(triggers) {}
+    QueryRay(std::uint32_t mask, bool triggers) : mask(mask), triggers(triggers) {
+        // The default sub-simplex cast misses large boxes' faces by centimetres.
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);

@@ -87,6 +87,7 @@ private:
     void RemoveOwnObject(ColliderState& c);
     void Rebuild(BodyState& b);
     void RebuildVehicle(BodyState& b);
+    void ApplyGravity(BodyState& b) const;
     void ApplyDamping(BodyState& b) const;
     void Refilter();
     std::uint32_t Group(const ColliderState& c) const;
@@ -100,7 +101,7 @@ private:
     void SyncCollider(ColliderState& c);
     void SyncBody(BodyState& b);
     void PlaceTriggers(BodyState& b);
-    void PushWheelInputs(BodyState& b, float dt);
+    void DriveVehicle(BodyState& b, float dt);
     void ReadWheelOutputs(BodyState& b, float dt);
     void WriteBack(BodyState& b);
 

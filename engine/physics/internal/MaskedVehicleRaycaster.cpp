@@ -1,13 +1,18 @@
 #include "engine/physics/internal/MaskedVehicleRaycaster.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
 #include "engine/physics/internal/ObjectOwner.h"
 
 namespace ak {
 namespace {
 
 struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
+    // The GJK cast: the default sub-simplex one misses large boxes' faces by centimetres.
     GroundRay(const btVector3& from, const btVector3& to, const BodyState& self, std::uint32_t mask)
-        : ClosestRayResultCallback(from, to), self(self), mask(mask) {}
+        : ClosestRayResultCallback(from, to), self(self), mask(mask) {
+        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);

@@ -1,2 +1,4 @@
 ak_test(NAME test_physics LABEL physics SOURCES
-  ${AK_TEST_DIR}/TriggerTest.cpp)
+  ${AK_TEST_DIR}/TriggerTest.cpp
+  ${AK_TEST_DIR}/QueryTest.cpp
+  ${AK_TEST_DIR}/WheelColliderTest.cpp)
