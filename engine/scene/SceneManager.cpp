@@ -33,11 +33,7 @@ Scene* SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
 }
 
 Scene* SceneManager::LoadSceneFile(const std::filesystem::path& file, LoadSceneMode mode) {
-    if (!std::filesystem::exists(file)) {
-        Log::Error("LoadSceneFile: no scene file ", file.string());
-        return nullptr;
-    }
-    return RunNow(Instance().RequestFile(file, file.stem().string(), mode))->scene();
+    return RunNow(Instance().RequestFile(file, file.stem().string(), mode, "LoadSceneFile"))->scene();
 }
 
 std::shared_ptr<SceneOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
@@ -66,14 +62,15 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view 
 
 std::shared_ptr<SceneOperation> SceneManager::RequestByName(std::string_view name, LoadSceneMode mode,
                                                             const char* caller) {
+    // A name stays inside the scenes folder.
     const bool plain = !name.empty() && name.find_first_of("/\\") == std::string_view::npos && name != "." &&
                        name != "..";
     const std::filesystem::path file = root_ / "scenes" / (std::string(name) + ".json");
-    if (!plain || !std::filesystem::exists(file)) {
-        Log::Error(caller, ": no scene file for '", name, "' (looked for ", file.string(), ")");
+    if (!plain) {
+        Log::Error(caller, ": no scene file for '", name, "' (a scene name holds no folders)");
         return SceneOperation::Failed();
     }
-    return RequestFile(file, std::string(name), mode);
+    return RequestFile(file, std::string(name), mode, caller);
 }
 
 std::shared_ptr<SceneOperation> SceneManager::RequestByIndex(int buildIndex, LoadSceneMode mode, const char* caller) {
@@ -86,7 +83,11 @@ std::shared_ptr<SceneOperation> SceneManager::RequestByIndex(int buildIndex, Loa
 }
 
 std::shared_ptr<SceneOperation> SceneManager::RequestFile(const std::filesystem::path& file, std::string name,
-                                                          LoadSceneMode mode) {
+                                                          LoadSceneMode mode, const char* caller) {
+    if (!std::filesystem::is_regular_file(file)) {
+        Log::Error(caller, ": no scene file for '", name, "' (looked for ", file.string(), ")");
+        return SceneOperation::Failed();
+    }
     auto loader = std::make_shared<SceneLoader>(file, FileKind::Scene, templates_);
     return std::make_shared<SceneOperation>(std::vector<SceneOperation::Step>{
         [loader](SceneOperation&) { return loader->Read(); },

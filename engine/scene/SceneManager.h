@@ -61,7 +61,7 @@ private:
     std::shared_ptr<SceneOperation> RequestByName(std::string_view name, LoadSceneMode mode, const char* caller);
     std::shared_ptr<SceneOperation> RequestByIndex(int buildIndex, LoadSceneMode mode, const char* caller);
     std::shared_ptr<SceneOperation> RequestFile(const std::filesystem::path& file, std::string name,
-                                                LoadSceneMode mode);
+                                                LoadSceneMode mode, const char* caller);
     Scene& Place(SceneLoader& loader, const std::string& name, LoadSceneMode mode);
     std::shared_ptr<SceneOperation> Enqueue(std::shared_ptr<SceneOperation> op);
     void RunQueue();

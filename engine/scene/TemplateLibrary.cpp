@@ -13,7 +13,8 @@ namespace {
 // Names stay inside the templates folder: "Traffic/Car1" is fine, "../x" and "/x" are not.
 bool IsPlainName(std::string_view name) {
     if (name.empty() || name.starts_with('/') || name.find('\\') != std::string_view::npos) return false;
-    const std::string wrapped = "/" + std::string(name) + "/";
+    std::string wrapped(1, '/');
+    wrapped.append(name).append(1, '/');
     return wrapped.find("/../") == std::string::npos;
 }
 
