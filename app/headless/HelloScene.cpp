@@ -16,6 +16,8 @@ void HelloLogger::SayHello() {
     Application::Quit();
 }
 
+void HelloScene::RegisterTypes() { TypeRegistry::Register<HelloLogger>(); }
+
 bool HelloScene::Build(Runtime& runtime) {
     (void)runtime;
     GameObject::Create("Hello").AddComponent<HelloLogger>();

@@ -25,6 +25,8 @@ protected:
 class HelloScene {
 public:
     static bool Build(Runtime& runtime);
+    // Makes HelloLogger known to scene files (content/scenes/Hello.json).
+    static void RegisterTypes();
 };
 
 }  // namespace ak
