@@ -1,0 +1,187 @@
+// Scene loading and cloning costs: a synchronous load of a scene file with 10,000 objects and
+// 30,000 components (fields of several kinds, references by absolute and relative path, action
+// list bindings), and Instantiate of a 50-object template whose components point inside it.
+// Last line: figure: load-ms-10k=<x> instantiate-us-50=<y>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/ActionList.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/SceneManager.h"
+
+namespace ak {
+namespace {
+
+double g_loadMs = 0.0;
+double g_instantiateUs = 0.0;
+
+class Mover : public Component {
+public:
+    float speed = 0.0f;
+    Vector3 direction{0.0f};
+    Ref<Mover> next;
+    static void Describe(TypeInfo<Mover>& t) {
+        t.Field("speed", &Mover::speed).Field("direction", &Mover::direction).Field("next", &Mover::next);
+    }
+};
+
+class Label : public Component {
+public:
+    std::string text;
+    int id = 0;
+    static void Describe(TypeInfo<Label>& t) { t.Field("text", &Label::text).Field("id", &Label::id); }
+};
+
+class Link : public Component {
+public:
+    std::vector<Ref<GameObject>> targets;
+    ActionList<> onReach;
+    static void Describe(TypeInfo<Link>& t) {
+        t.Field("targets", &Link::targets).Field("onReach", &Link::onReach).Operation("Reach", &Link::Reach);
+    }
+    void Reach() {}
+};
+
+// Three components per object; `next` and `targets` are paths to other objects of the file.
+std::string Object(const std::string& name, int id, const std::string& next, const std::string& target,
+                   const std::string& children) {
+    std::ostringstream o;
+    o << R"({"name": ")" << name << R"(", "position": [)" << id << R"(, 0, 1], "components": [)"
+      << R"({"type": "Mover", "fields": {"speed": 1.5, "direction": [0, 0, 1], "next": ")" << next << R"("}}, )"
+      << R"({"type": "Label", "fields": {"text": "stop )" << id << R"(", "id": )" << id << "}}, "
+      << R"({"type": "Link", "fields": {"targets": [")" << target << R"(", "."], )"
+      << R"("onReach": [{"target": "#Link", "operation": "Reach"}]}}])";
+    if (!children.empty()) o << R"(, "children": [)" << children << "]";
+    o << "}";
+    return o.str();
+}
+
+// Literal + std::string trips g++ 12's -Wrestrict at -O2; streams do not.
+template <class... Parts>
+std::string Text(const Parts&... parts) {
+    std::ostringstream o;
+    (o << ... << parts);
+    return o.str();
+}
+
+std::string Child(int index, int siblings, const std::string& target, const std::string& children = "") {
+    return Object(Text("O", index), index, Text("../O", (index + 1) % siblings), target, children);
+}
+
+// `groups` roots of ten objects each: a root and nine children, pointing at the next group.
+std::string SceneText(int groups) {
+    std::ostringstream text;
+    text << R"({"objects": [)";
+    for (int g = 0; g < groups; ++g) {
+        const std::string other = Text("/G", (g + 1) % groups);
+        std::string children;
+        for (int i = 0; i < 9; ++i) {
+            if (i) children += ", ";
+            children += Child(i, 9, other);
+        }
+        text << (g ? ",\n" : "") << Object(Text("G", g), g, "./O0", other, children);
+    }
+    text << "]}";
+    return text.str();
+}
+
+// 1 root, 7 children, 6 grandchildren each: 50 objects whose references stay inside the tree.
+std::string TemplateText() {
+    std::string children;
+    for (int c = 0; c < 7; ++c) {
+        std::string grand;
+        for (int g = 0; g < 6; ++g) {
+            if (g) grand += ", ";
+            grand += Child(g, 6, "/Bus");
+        }
+        if (c) children += ", ";
+        children += Child(c, 7, "/Bus", grand);
+    }
+    return Text(R"({"object": )", Object("Bus", 0, "./O0", "/Bus", children), "}");
+}
+
+class Content {
+public:
+    Content() {
+        std::filesystem::create_directories(root / "scenes");
+        std::filesystem::create_directories(root / "templates");
+        std::ofstream(root / "scenes" / "Big.json") << SceneText(1000);
+        std::ofstream(root / "templates" / "Bus.json") << TemplateText();
+        TypeRegistry::Register<Mover>();
+        TypeRegistry::Register<Label>();
+        TypeRegistry::Register<Link>();
+    }
+    ~Content() { std::filesystem::remove_all(root); }
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("ak-bench-scenes-" + std::to_string(::getpid()));
+};
+
+using Clock = std::chrono::steady_clock;
+
+void BM_LoadScene10k(benchmark::State& state) {
+    const Content content;
+    double ms = 0.0;
+    long loads = 0;
+    for (auto _ : state) {
+        Runtime rt;
+        SceneManager::SetContentRoot(content.root);
+        const auto t0 = Clock::now();
+        Scene* scene = SceneManager::LoadScene("Big");
+        ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        ++loads;
+        if (!scene || rt.registry().LiveCount() < 40000) state.SkipWithError("the scene did not load whole");
+    }
+    g_loadMs = ms / static_cast<double>(loads);
+    state.counters["ms/load"] = g_loadMs;
+}
+BENCHMARK(BM_LoadScene10k)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_Instantiate50(benchmark::State& state) {
+    const Content content;
+    Runtime rt;
+    SceneManager::SetContentRoot(content.root);
+    GameObject* bus = SceneManager::templates().Find("Bus");
+    if (!bus) {
+        state.SkipWithError("the template did not load");
+        return;
+    }
+    double us = 0.0;
+    long clones = 0;
+    std::vector<Ref<GameObject>> live;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        live.push_back(Instantiate(*bus));
+        us += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
+        ++clones;
+        if (live.size() < 200) continue;
+        for (const Ref<GameObject>& r : live) Destroy(r);
+        live.clear();
+        rt.Tick(0.02f);
+    }
+    g_instantiateUs = us / static_cast<double>(clones);
+    state.counters["us/clone"] = g_instantiateUs;
+}
+BENCHMARK(BM_Instantiate50)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ak
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::printf("figure: load-ms-10k=%.1f instantiate-us-50=%.1f\n", ak::g_loadMs, ak::g_instantiateUs);
+    return 0;
+}
