@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
@@ -28,6 +27,7 @@
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderState.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/physics/internal/ShapeRaycast.h"
 #include "engine/physics/internal/WheelState.h"
 
 namespace ak {
@@ -261,8 +261,9 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     }
 }
 
+// At once, so that forces added right after a change of mass meet the new mass.
 void PhysicsWorld::Changed(Rigidbody& rigidbody) {
-    if (rigidbody.state_) rigidbody.state_->rebuild = true;
+    if (rigidbody.state_) Rebuild(*rigidbody.state_);
 }
 
 void PhysicsWorld::Add(WheelCollider& wheel) {
@@ -761,31 +762,35 @@ bool InMask(const ColliderState* c, std::uint32_t layerMask) {
     return c && (Layers::MaskOf(c->layer) & layerMask) != 0;
 }
 
-// Closest hit, filtered by layer per collider (a body's compound holds several).
+// Bullet offers each object whose bounds the ray crosses; the exact test is made here, and
+// Bullet's own is skipped. Layers are checked per collider (a body's compound holds several).
 struct QueryRay : btCollisionWorld::RayResultCallback {
-    QueryRay(std::uint32_t mask, bool triggers) : mask(mask), triggers(triggers) {
-        // The default sub-simplex cast misses large boxes' faces by centimetres.
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
+    QueryRay(const btVector3& from, const btVector3& direction, float length, std::uint32_t mask, bool triggers)
+        : from(from), direction(direction), length(length), mask(mask), triggers(triggers) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Accepts(object, mask, triggers)) return false;
+        const auto cast = bullet::CastRay(*object, from, direction, length,
+                                          [&](int child) { return InMask(ColliderAt(object, child), mask); });
+        if (cast && (!hit || cast->distance < distance)) {
+            hit = ColliderAt(object, cast->child);
+            distance = cast->distance;
+            normal = cast->normal;
+        }
+        return false;
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        ColliderState* c = ColliderAt(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
-        if (!InMask(c, mask) || r.m_hitFraction >= m_closestHitFraction) return m_closestHitFraction;
-        m_closestHitFraction = r.m_hitFraction;
-        m_collisionObject = r.m_collisionObject;
-        hit = c;
-        normal = normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
-        return m_closestHitFraction;
-    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return m_closestHitFraction; }
 
+    btVector3 from;
+    btVector3 direction;
+    float length;
     std::uint32_t mask;
     bool triggers;
-    ColliderState* hit = nullptr;
-    btVector3 normal{0.0f, 0.0f, 0.0f};
+    mutable ColliderState* hit = nullptr;
+    mutable float distance = 0.0f;
+    mutable btVector3 normal{0.0f, 0.0f, 0.0f};
 };
 
 struct QuerySphere : btCollisionWorld::ContactResultCallback {
@@ -818,16 +823,15 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     const float distance = std::min(maxDistance, Physics::MAX_RAY_LENGTH);
     SyncForQuery();
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = ToBt(origin + direction / length * distance);
-    QueryRay ray(layerMask, hitTriggers);
-    bullet_->world.rayTest(from, to, ray);
+    const Vector3 unit = direction / length;
+    QueryRay ray(ToBt(origin), ToBt(unit), distance, layerMask, hitTriggers);
+    bullet_->world.rayTest(ToBt(origin), ToBt(origin + unit * distance), ray);
     if (!ray.hit) return std::nullopt;
     RaycastHit hit;
     hit.collider = &ray.hit->collider;
-    hit.point = FromBt(from.lerp(to, ray.m_closestHitFraction));
-    hit.normal = Vec3::Normalized(FromBt(ray.normal));
-    hit.distance = ray.m_closestHitFraction * distance;
+    hit.point = origin + unit * ray.distance;
+    hit.normal = FromBt(ray.normal);
+    hit.distance = ray.distance;
     return hit;
 }
 

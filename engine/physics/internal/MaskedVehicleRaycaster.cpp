@@ -1,41 +1,53 @@
 #include "engine/physics/internal/MaskedVehicleRaycaster.h"
 
-#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-
 #include "engine/physics/internal/ObjectOwner.h"
+#include "engine/physics/internal/ShapeRaycast.h"
 
 namespace ak {
 namespace {
 
-struct GroundRay : btCollisionWorld::ClosestRayResultCallback {
-    // The GJK cast: the default sub-simplex one misses large boxes' faces by centimetres.
+// Bullet offers each object whose bounds the ray crosses; the exact test is made here.
+struct GroundRay : btCollisionWorld::RayResultCallback {
     GroundRay(const btVector3& from, const btVector3& to, const BodyState& self, std::uint32_t mask)
-        : ClosestRayResultCallback(from, to), self(self), mask(mask) {
-        m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
+        : from(from), direction((to - from).normalized()), length((to - from).length()), self(self), mask(mask) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!object->hasContactResponse()) return false;
         const auto* owner = static_cast<const ObjectOwner*>(object->getUserPointer());
-        if (owner && owner->body == &self) return false;
-        return (static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask) != 0;
+        if (!object->hasContactResponse() || (owner && owner->body == &self)) return false;
+        if ((static_cast<std::uint32_t>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
+        const auto cast = bullet::CastRay(*object, from, direction, length, [](int) { return true; });
+        if (cast && (!ground || cast->distance < distance)) {
+            ground = object;
+            distance = cast->distance;
+            normal = cast->normal;
+        }
+        return false;
     }
 
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return m_closestHitFraction; }
+
+    btVector3 from;
+    btVector3 direction;
+    float length;
     const BodyState& self;
     std::uint32_t mask;
+    mutable const btCollisionObject* ground = nullptr;
+    mutable float distance = 0.0f;
+    mutable btVector3 normal{0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace
 
 void* MaskedVehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     GroundRay ray(from, to, self_, mask_);
+    if (!(ray.length > 0.0f)) return nullptr;
     world_.rayTest(from, to, ray);
-    if (!ray.hasHit()) return nullptr;
-    result.m_hitPointInWorld = ray.m_hitPointWorld;
-    result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-    result.m_distFraction = ray.m_closestHitFraction;
-    const btRigidBody* body = btRigidBody::upcast(ray.m_collisionObject);
+    if (!ray.ground) return nullptr;
+    result.m_hitPointInWorld = from + ray.direction * ray.distance;
+    result.m_hitNormalInWorld = ray.normal;
+    result.m_distFraction = ray.distance / ray.length;
+    const btRigidBody* body = btRigidBody::upcast(ray.ground);
     return body ? const_cast<btRigidBody*>(body) : &fixedGround_;
 }
 

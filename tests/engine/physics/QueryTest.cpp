@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -10,7 +11,8 @@ namespace {
 constexpr int WALLS = 8;
 
 // Along +Z from the origin: a trigger at 3, unit boxes at 5 (layer WALLS) and 10, and at 15
-// a child box of "Car" whose body is kinematic. None of it has stepped yet.
+// a child box of "Car" whose body is kinematic; off to the side a capsule along Z, 2 long.
+// None of it has stepped yet.
 class QueryScene : public ::testing::Test {
 protected:
     QueryScene() {
@@ -19,6 +21,8 @@ protected:
         AddBox(MakeObject("Post", {0, 0, 10}), {1, 1, 1});
         AddBody(car, true);
         AddBox(MakeObject("Door", {0, 0, 0}, &car.transform()), {1, 1, 1});
+        auto& pole = MakeObject("Pole", {5, 0, 0}).AddComponent<CapsuleCollider>();
+        pole.SetDirection(2);
     }
 
     Runtime rt;
@@ -110,12 +114,22 @@ const SphereCase SPHERES[] = {
     {"TriggersIgnored", {0, 0, 4}, 1.2f, ALL, Q::Ignore, {"Wall"}},
     {"MaskSkipsALayer", {0, 0, 4}, 1.2f, NO_WALLS, Q::UseGlobal, {"Gate"}},
     {"ChildOfABody", {0, 0, 15}, 0.1f, ALL, Q::UseGlobal, {"Door"}},
+    {"CapsuleAlongItsAxis", {5, 0, 0.9f}, 0.05f, ALL, Q::UseGlobal, {"Pole"}},
+    {"CapsuleCapIsRound", {5.45f, 0.45f, 0.95f}, 0.05f, ALL, Q::UseGlobal, {}},
     // The box's corner is inside the sphere's bounds but not inside the sphere.
     {"BoundingBoxCornerIsNotAnOverlap", {0.9f, 0.9f, 10.9f}, 0.6f, ALL, Q::UseGlobal, {}},
     {"Empty", {0, 50, 0}, 3.0f, ALL, Q::UseGlobal, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Physics, Overlap, ::testing::ValuesIn(SPHERES), [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PhysicsRay, HitsTheFaceOfALargeGroundExactly) {
+    Runtime rt;
+    AddBox(MakeObject("Ground", {0, -0.5f, 0}), {2000, 1, 2000});
+    const auto hit = Physics::Raycast({300.3f, 1, 0.1f}, Vec3::Down, 5.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, 0.0f, 1e-4f);
+}
 
 TEST(PhysicsLayers, MatrixIsSymmetricAndRejectsOutOfRangeLayers) {
     Runtime rt;
