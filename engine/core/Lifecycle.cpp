@@ -109,16 +109,12 @@ void Lifecycle::FlushStarts() {
     // By index: a Start may enable components, which then start in this same flush.
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         Component* c = pendingStart_[i];
-        if (!c || c->started_ || !c->live_ || c->IsDestroyPending()) continue;
+        if (c->started_ || !c->live_ || c->IsDestroyPending()) continue;
         c->started_ = true;
         c->startQueued_ = false;
         c->Start();
     }
-    std::erase_if(pendingStart_, [](const Component* c) {
-        if (!c) return true;
-        if (c->started_) return true;
-        return false;
-    });
+    std::erase_if(pendingStart_, [](const Component* c) { return c->started_; });
 }
 
 void Lifecycle::Run(Component::Hook hook) {
@@ -178,6 +174,8 @@ void Lifecycle::ProcessDestroyQueue() {
             if (c->created_) c->OnDestroy();
         }
         for (Component* c : components) Forget(*c);
+        // One pass for the batch: a scan per component would make mass destruction quadratic.
+        std::erase_if(pendingStart_, [](const Component* c) { return c->IsDestroyPending(); });
         routines_.StopInactive();
         delayed_.CancelDestroyed();
         for (const auto& listener : onComponentDestroyed) {
@@ -195,7 +193,6 @@ void Lifecycle::ProcessDestroyQueue() {
 
 void Lifecycle::Forget(Component& c) {
     for (int hook = 0; hook < Component::HookCount; ++hook) lists_[hook].Remove(c.dispatchIndex_[hook]);
-    if (c.startQueued_) std::replace(pendingStart_.begin(), pendingStart_.end(), &c, static_cast<Component*>(nullptr));
     c.startQueued_ = false;
 }
 
