@@ -1,0 +1,2 @@
+ak_test(NAME test_vehicle LABEL packages SOURCES
+  ${AK_TEST_DIR}/VehicleControllerTest.cpp)
