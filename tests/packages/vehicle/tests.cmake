@@ -1,2 +1,3 @@
 ak_test(NAME test_vehicle LABEL packages SOURCES
-  ${AK_TEST_DIR}/VehicleControllerTest.cpp)
+  ${AK_TEST_DIR}/VehicleControllerTest.cpp
+  ${AK_TEST_DIR}/VehicleCameraTest.cpp)
