@@ -61,12 +61,19 @@ std::optional<StandardFormat> ParseStandard(std::string_view format) {
 std::u16string Skeleton(const StandardFormat& f) {
     std::u16string skeleton = u"rounding-mode-half-up ";
     if (f.letter == 'D') {
-        const auto digits = static_cast<std::size_t>(std::max(f.precision, 1));
-        return skeleton + u"group-off integer-width/*" + std::u16string(digits, u'0');
+        // Appends, not operator+ chains: g++ 12 sees a false overlap in those (-Wrestrict).
+        skeleton.append(u"group-off integer-width/*");
+        skeleton.append(static_cast<std::size_t>(std::max(f.precision, 1)), u'0');
+        return skeleton;
     }
     const int decimals = f.precision < 0 ? 2 : f.precision;
-    skeleton += f.letter == 'N' ? u"group-on-aligned " : u"group-off ";
-    skeleton += decimals == 0 ? u"precision-integer" : u"." + std::u16string(static_cast<std::size_t>(decimals), u'0');
+    skeleton.append(f.letter == 'N' ? u"group-on-aligned " : u"group-off ");
+    if (decimals == 0) {
+        skeleton.append(u"precision-integer");
+    } else {
+        skeleton.append(u".");
+        skeleton.append(static_cast<std::size_t>(decimals), u'0');
+    }
     return skeleton;
 }
 
@@ -238,10 +245,10 @@ std::string TextFormat::Span(TimeSpan span) {
     const std::uint64_t fraction = magnitude % unit(TimeSpan::TICKS_PER_SECOND);
     std::string out = ticks < 0 ? "-" : "";
     if (days > 0) out += std::to_string(days) + ".";
-    out += Padded(magnitude / unit(TimeSpan::TICKS_PER_HOUR) % 24, 2) + ":" +
-           Padded(magnitude / unit(TimeSpan::TICKS_PER_MINUTE) % 60, 2) + ":" +
-           Padded(magnitude / unit(TimeSpan::TICKS_PER_SECOND) % 60, 2);
-    if (fraction > 0) out += "." + Padded(fraction, 7);
+    out.append(Padded(magnitude / unit(TimeSpan::TICKS_PER_HOUR) % 24, 2)).append(":");
+    out.append(Padded(magnitude / unit(TimeSpan::TICKS_PER_MINUTE) % 60, 2)).append(":");
+    out.append(Padded(magnitude / unit(TimeSpan::TICKS_PER_SECOND) % 60, 2));
+    if (fraction > 0) out.append(".").append(Padded(fraction, 7));
     return out;
 }
 
