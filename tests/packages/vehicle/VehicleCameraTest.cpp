@@ -37,11 +37,12 @@ protected:
     }
     Quaternion Rotation() const { return camera.transform().rotation(); }
 
+    // Outlive the runtime, as the game's static events do.
+    Event<Vector2> moving;
+    Event<Vector2> end;
     Runtime rt;
     GameObject& car = GameObject::Create("Bus");
     VehicleCamera& camera = GameObject::Create("Camera").AddComponent<VehicleCamera>();
-    Event<Vector2> moving;
-    Event<Vector2> end;
     bool touching = false;
     int cabinViews = 0;
     int topViews = 0;

@@ -1,3 +1,4 @@
 ak_test(NAME test_vehicle LABEL packages SOURCES
   ${AK_TEST_DIR}/VehicleControllerTest.cpp
-  ${AK_TEST_DIR}/VehicleCameraTest.cpp)
+  ${AK_TEST_DIR}/VehicleCameraTest.cpp
+  ${AK_TEST_DIR}/DashboardTest.cpp)
