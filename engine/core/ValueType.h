@@ -2,10 +2,12 @@
 // Type-erased description of a serialized field's value type: what kind of value it is and how
 // to copy it. Cloning copies fields through it; the scene loader reads and writes through it.
 
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -28,6 +30,7 @@ enum class ValueKind {
     Ref,         // Ref<T>; `target` is T's descriptor
     Array,       // std::vector<E>; `element` describes E
     ActionList,  // ActionList<...>: scene bindings plus run-time listeners
+    Asset,       // a shared resource named in files (a material, a mesh): see AssetTraits
     Other,       // copied, not serializable
 };
 
@@ -52,7 +55,19 @@ struct ValueType {
     // Ref and ActionList: the untyped part, which loading and cloning rewrite.
     RefBase* (*ref)(void* value) = nullptr;
     ActionListBase* (*actionList)(void* value) = nullptr;
+    // Asset: sets the value to the asset of that name (with dst null: only checks that there
+    // is one); false when there is none. `assetKind` names the kind for messages ("material").
+    bool (*resolveAsset)(void* dst, std::string_view name) = nullptr;
+    const char* assetKind = nullptr;
 };
+
+// A module makes a value type an asset named in files by specialising this, next to the type:
+//   template <> struct AssetTraits<Mesh> {
+//       static constexpr const char* KIND = "mesh";
+//       static bool Resolve(Mesh& out, std::string_view name);
+//   };
+template <class V>
+struct AssetTraits;
 
 namespace detail {
 
@@ -71,6 +86,11 @@ struct IsRef<Ref<T>> : std::true_type {
 };
 
 template <class V>
+concept IsAsset = requires(V& v, std::string_view name) {
+    { AssetTraits<V>::Resolve(v, name) } -> std::same_as<bool>;
+};
+
+template <class V>
 constexpr ValueKind KindFor() {
     if constexpr (std::is_same_v<V, bool>) return ValueKind::Bool;
     else if constexpr (std::is_integral_v<V> || std::is_enum_v<V>) return ValueKind::Int;
@@ -84,6 +104,7 @@ constexpr ValueKind KindFor() {
     else if constexpr (IsRef<V>::value) return ValueKind::Ref;
     else if constexpr (IsVector<V>::value) return ValueKind::Array;
     else if constexpr (std::is_base_of_v<ActionListBase, V>) return ValueKind::ActionList;
+    else if constexpr (IsAsset<V>) return ValueKind::Asset;
     else return ValueKind::Other;
 }
 
@@ -125,6 +146,13 @@ const ValueType& ValueTypeOf() {
         }
         if constexpr (detail::KindFor<V>() == ValueKind::ActionList) {
             t.actionList = [](void* v) -> ActionListBase* { return static_cast<V*>(v); };
+        }
+        if constexpr (detail::IsAsset<V>) {
+            t.resolveAsset = [](void* dst, std::string_view name) {
+                V probe{};
+                return AssetTraits<V>::Resolve(dst ? *static_cast<V*>(dst) : probe, name);
+            };
+            t.assetKind = AssetTraits<V>::KIND;
         }
         if constexpr (detail::IsVector<V>::value) {
             using E = typename detail::IsVector<V>::Element;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ValueType.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 
@@ -61,6 +62,14 @@ private:
     Table<Color> colors_;
     Table<Texture> textures_;
     Table<Vector2> offsets_;
+};
+
+// A material field of a scene file names a material of the MaterialLibrary; every field that
+// names it shares the one material.
+template <>
+struct AssetTraits<std::shared_ptr<Material>> {
+    static constexpr const char* KIND = "material";
+    static bool Resolve(std::shared_ptr<Material>& out, std::string_view name);
 };
 
 }  // namespace ak

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/ValueType.h"
 #include "engine/render/Bounds.h"
 
 namespace ak {
@@ -40,6 +41,13 @@ private:
     MeshShape shape_ = MeshShape::None;
     std::string name_;
     Bounds bounds_;
+};
+
+// A mesh field of a scene file names a mesh of the MeshLibrary.
+template <>
+struct AssetTraits<Mesh> {
+    static constexpr const char* KIND = "mesh";
+    static bool Resolve(Mesh& out, std::string_view name);
 };
 
 }  // namespace ak

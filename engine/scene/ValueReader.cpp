@@ -85,6 +85,11 @@ bool ValueReader::Read(const ValueType& type, const json& value, void* dst, int 
         }
         case ValueKind::Array: return ReadArray(type, value, dst, self);
         case ValueKind::ActionList: return ReadBindings(type, value, dst, self);
+        case ValueKind::Asset:
+            if (!value.is_string()) return Expected(("the name of a " + std::string(type.assetKind)).c_str(), value);
+            if (type.resolveAsset(dst, value.get<std::string>())) return true;
+            context_.Error("no ", type.assetKind, " named '", value.get<std::string>(), "'");
+            return false;
         case ValueKind::Other: break;
     }
     context_.Error("this field's type cannot be set from a file");

@@ -4,4 +4,5 @@ ak_test(NAME test_render LABEL presentation SOURCES
   ${AK_TEST_DIR}/MaterialTest.cpp
   ${AK_TEST_DIR}/BoundsTest.cpp
   ${AK_TEST_DIR}/ParticleSystemTest.cpp
-  ${AK_TEST_DIR}/SettingsTest.cpp)
+  ${AK_TEST_DIR}/SettingsTest.cpp
+  ${AK_TEST_DIR}/AssetLibraryTest.cpp)
