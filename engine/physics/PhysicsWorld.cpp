@@ -176,12 +176,12 @@ void PhysicsWorld::Changed(Collider& collider) {
 }
 
 void PhysicsWorld::Attach(ColliderState& c, BodyState* body) {
-    const Transform& t = c.collider.transform();
+    const Transform& t = c.transform;
     c.body = body;
     c.owner.body = body;
     c.poseVersion = t.poseVersion();
     c.parent = t.parent();
-    c.layer = c.collider.gameObject().layer();
+    c.layer = c.object.layer();
     c.trigger = c.collider.isTrigger();
     c.changed = false;
     if (body && !c.trigger) {
@@ -208,7 +208,7 @@ void PhysicsWorld::Detach(ColliderState& c) {
 
 void PhysicsWorld::Reattach(ColliderState& c) {
     Detach(c);
-    Attach(c, FindBody(c.collider.transform()));
+    Attach(c, FindBody(c.transform));
 }
 
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
@@ -254,7 +254,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     // Riders that stay enabled become static or join an outer body; the others are on their
     // way out and leave through their own OnDisable.
     for (ColliderState* c : riders) {
-        if (Live(c->collider)) Attach(*c, FindBody(c->collider.transform()));
+        if (Live(c->collider)) Attach(*c, FindBody(c->transform));
     }
     for (WheelState* w : wheels) {
         if (Live(w->wheel)) AttachWheel(*w, FindBody(w->wheel.transform()));
@@ -312,30 +312,30 @@ void PhysicsWorld::DetachWheel(WheelState& w) {
 std::uint32_t PhysicsWorld::Group(const ColliderState& c) const { return Layers::MaskOf(c.layer); }
 
 void PhysicsWorld::BuildOwnObject(ColliderState& c) {
-    const Transform& t = c.collider.transform();
+    const Transform& t = c.transform;
     c.scale = t.lossyScale();
     c.shape = bullet::MakeShape(c.collider.shape(), c.scale);
-    c.object = std::make_unique<btCollisionObject>();
-    c.object->setCollisionShape(c.shape.get());
-    c.object->setUserPointer(&c.owner);
-    if (c.trigger) c.object->setCollisionFlags(c.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    c.bulletObject = std::make_unique<btCollisionObject>();
+    c.bulletObject->setCollisionShape(c.shape.get());
+    c.bulletObject->setUserPointer(&c.owner);
+    if (c.trigger) c.bulletObject->setCollisionFlags(c.bulletObject->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     if (c.body) {
         // Moves every step with its body, so Bullet keeps its bounds up to date.
-        c.object->setCollisionFlags(c.object->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-        c.object->forceActivationState(DISABLE_DEACTIVATION);
-        c.offset = BodyOffset(c, *c.body);
-        c.object->setWorldTransform(c.body->body->getWorldTransform() * c.offset);
+        c.bulletObject->setCollisionFlags(c.bulletObject->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        c.bulletObject->forceActivationState(DISABLE_DEACTIVATION);
+        PlaceInBody(c);
+        c.bulletObject->setWorldTransform(c.body->body->getWorldTransform() * c.offset);
     } else {
-        c.object->forceActivationState(ISLAND_SLEEPING);
-        c.object->setWorldTransform(StaticPose(c));
+        c.bulletObject->forceActivationState(ISLAND_SLEEPING);
+        c.bulletObject->setWorldTransform(StaticPose(c));
     }
-    bullet_->world.addCollisionObject(c.object.get(), static_cast<int>(Group(c)),
+    bullet_->world.addCollisionObject(c.bulletObject.get(), static_cast<int>(Group(c)),
                                       static_cast<int>(matrix_.MaskOf(c.layer)));
 }
 
 void PhysicsWorld::RemoveOwnObject(ColliderState& c) {
-    bullet_->world.removeCollisionObject(c.object.get());
-    c.object.reset();
+    bullet_->world.removeCollisionObject(c.bulletObject.get());
+    c.bulletObject.reset();
     c.shape.reset();
 }
 
@@ -354,12 +354,12 @@ void PhysicsWorld::Rebuild(BodyState& b) {
     std::uint32_t group = 0;
     std::uint32_t mask = 0;
     for (ColliderState* c : b.solids) {
-        const Transform& ct = c->collider.transform();
+        const Transform& ct = c->transform;
         c->scale = ct.lossyScale();
         c->shape = bullet::MakeShape(c->collider.shape(), c->scale);
-        c->offset = BodyOffset(*c, b);
+        PlaceInBody(*c);
         c->poseVersion = ct.poseVersion();
-        c->layer = c->collider.gameObject().layer();
+        c->layer = c->object.layer();
         c->changed = false;
         compound->addChildShape(c->offset, c->shape.get());
         group |= Group(*c);
@@ -436,6 +436,7 @@ void PhysicsWorld::RebuildVehicle(BodyState& b) {
         const Transform& t = w->wheel.transform();
         w->placement = LocalChain(t, bodyTransform);
         w->rotation = RotationChain(t, bodyTransform);
+        w->hubCenter.reset();
         // Down the wheel's -Y; the axle is its -X so that Bullet's forward is our +Z.
         b.vehicle->addWheel(btVector3(0.0f, 0.0f, 0.0f), ToBt(w->rotation * Vec3::Down), ToBt(w->rotation * Vec3::Left),
                             w->wheel.suspensionDistance(), std::max(w->wheel.radius(), MIN_WHEEL_RADIUS), tuning, false);
@@ -449,8 +450,8 @@ void PhysicsWorld::Refilter() {
     refilter_ = false;
     for (const auto& c : colliders_) {
         if (!c->OwnObject()) continue;
-        bullet_->world.removeCollisionObject(c->object.get());
-        bullet_->world.addCollisionObject(c->object.get(), static_cast<int>(Group(*c)),
+        bullet_->world.removeCollisionObject(c->bulletObject.get());
+        bullet_->world.addCollisionObject(c->bulletObject.get(), static_cast<int>(Group(*c)),
                                           static_cast<int>(matrix_.MaskOf(c->layer)));
     }
     for (const auto& b : bodies_) b->rebuild = true;
@@ -459,7 +460,7 @@ void PhysicsWorld::Refilter() {
 // ---- poses ----------------------------------------------------------------------------------
 
 btTransform PhysicsWorld::StaticPose(const ColliderState& c) const {
-    const Transform& t = c.collider.transform();
+    const Transform& t = c.transform;
     return ToBt(t.TransformPoint(c.collider.center()), t.rotation());
 }
 
@@ -470,8 +471,25 @@ btTransform PhysicsWorld::BodyPose(const BodyState& b) const {
     return ToBt(t.position() + rotation * b.centerOfMass, rotation);
 }
 
+void PhysicsWorld::PlaceInBody(ColliderState& c) const {
+    c.offset = BodyOffset(c, *c.body);
+    c.localPosition = c.transform.localPosition();
+    c.localRotation = c.transform.localRotation();
+    c.localScale = c.transform.localScale();
+}
+
+bool PhysicsWorld::MovedInBody(const ColliderState& c) const {
+    const Transform& t = c.transform;
+    const Transform& bodyTransform = c.body->rigidbody.transform();
+    if (&t == &bodyTransform) return false;
+    if (t.parent() == &bodyTransform) {
+        return t.localPosition() != c.localPosition || t.localRotation() != c.localRotation || t.localScale() != c.localScale;
+    }
+    return BodyOffset(c, *c.body) != c.offset || t.lossyScale() != c.scale;
+}
+
 btTransform PhysicsWorld::BodyOffset(const ColliderState& c, const BodyState& b) const {
-    const Transform& t = c.collider.transform();
+    const Transform& t = c.transform;
     const Transform& bodyTransform = b.rigidbody.transform();
     const Vector3 local = Vector3(LocalChain(t, bodyTransform) * Vector4(c.collider.center(), 1.0f));
     return ToBt(b.scale * local - b.centerOfMass, RotationChain(t, bodyTransform));
@@ -479,7 +497,9 @@ btTransform PhysicsWorld::BodyOffset(const ColliderState& c, const BodyState& b)
 
 void PhysicsWorld::Sync() {
     if (refilter_) Refilter();
-    for (const auto& c : colliders_) SyncCollider(*c);
+    for (const auto& c : colliders_) {
+        if (c->Stale()) SyncCollider(*c);
+    }
     for (const auto& b : bodies_) SyncBody(*b);
     for (const auto& b : bodies_) {
         PlaceTriggers(*b);
@@ -498,10 +518,9 @@ void PhysicsWorld::SyncForQuery() {
 }
 
 void PhysicsWorld::SyncCollider(ColliderState& c) {
-    const Transform& t = c.collider.transform();
+    const Transform& t = c.transform;
     const std::uint32_t version = t.poseVersion();
-    const int layer = c.collider.gameObject().layer();
-    if (version == c.poseVersion && layer == c.layer && !c.changed) return;
+    const int layer = c.object.layer();
     if (t.parent() != c.parent || c.collider.isTrigger() != c.trigger) {
         Reattach(c);
         return;
@@ -516,12 +535,11 @@ void PhysicsWorld::SyncCollider(ColliderState& c) {
             BuildOwnObject(c);
             return;
         }
-        c.object->setWorldTransform(StaticPose(c));
-        bullet_->world.updateSingleAabb(c.object.get());
+        c.bulletObject->setWorldTransform(StaticPose(c));
+        bullet_->world.updateSingleAabb(c.bulletObject.get());
         return;
     }
-    const bool onBodyObject = &t == &c.body->rigidbody.transform();
-    if (!rebuilt && (onBodyObject || (BodyOffset(c, *c.body) == c.offset && t.lossyScale() == c.scale))) return;
+    if (!rebuilt && !MovedInBody(c)) return;
     if (!c.OwnObject()) {
         c.body->rebuild = true;
         return;
@@ -551,8 +569,8 @@ void PhysicsWorld::SyncBody(BodyState& b) {
 
 void PhysicsWorld::PlaceTriggers(BodyState& b) {
     for (ColliderState* c : b.triggers) {
-        c->object->setWorldTransform(b.body->getWorldTransform() * c->offset);
-        bullet_->world.updateSingleAabb(c->object.get());
+        c->bulletObject->setWorldTransform(b.body->getWorldTransform() * c->offset);
+        bullet_->world.updateSingleAabb(c->bulletObject.get());
     }
 }
 
@@ -575,8 +593,11 @@ void PhysicsWorld::DriveVehicle(BodyState& b, float dt) {
         btWheelInfo& info = b.vehicle->getWheelInfo(w->index);
         const float radius = std::max(wheel.radius(), MIN_WHEEL_RADIUS);
         const float travel = std::max(wheel.suspensionDistance(), 0.0f);
-        const Vector3 hub = b.scale * Vector3(w->placement * Vector4(wheel.center(), 1.0f)) - b.centerOfMass;
-        info.m_chassisConnectionPointCS = ToBt(hub);
+        if (w->hubCenter != wheel.center()) {
+            w->hubCenter = wheel.center();
+            w->hub = b.scale * Vector3(w->placement * Vector4(wheel.center(), 1.0f)) - b.centerOfMass;
+        }
+        info.m_chassisConnectionPointCS = ToBt(w->hub);
         info.m_wheelsRadius = radius;
         info.m_suspensionRestLength1 = travel;
         info.m_maxSuspensionTravelCm = travel * 100.0f;
@@ -597,7 +618,6 @@ void PhysicsWorld::DriveVehicle(BodyState& b, float dt) {
 
 void PhysicsWorld::ReadWheelOutputs(BodyState& b, float dt) {
     const btRigidBody& body = *b.body;
-    const btMatrix3x3& basis = body.getWorldTransform().getBasis();
     for (WheelState* w : b.wheels) {
         WheelCollider& wheel = w->wheel;
         const btWheelInfo& info = b.vehicle->getWheelInfo(w->index);
@@ -605,16 +625,18 @@ void PhysicsWorld::ReadWheelOutputs(BodyState& b, float dt) {
         wheel.suspensionLength_ = info.m_raycastInfo.m_suspensionLength;
         if (wheel.grounded_) {
             // Rolling without slip: the spin follows the ground speed along the steered wheel.
-            const btVector3& normal = info.m_raycastInfo.m_contactNormalWS;
-            btVector3 forward = basis * ToBt(w->rotation * Quat::AngleAxis(wheel.steerAngle(), Vec3::Up) * Vec3::Forward);
-            forward -= normal * normal.dot(forward);
             const btVector3 velocity = body.getVelocityInLocalPoint(info.m_raycastInfo.m_contactPointWS - body.getCenterOfMassPosition());
+            // The wheel's axle turns with the steering, not with the spin; forward is as Bullet's.
+            const btVector3& normal = info.m_raycastInfo.m_contactNormalWS;
+            btVector3 axle = -info.m_worldTransform.getBasis().getColumn(0);
+            axle -= normal * normal.dot(axle);
+            const btVector3 forward = normal.cross(axle);
             const float speed = forward.fuzzyZero() ? 0.0f : forward.normalized().dot(velocity);
             wheel.rpm_ = speed / std::max(wheel.radius(), MIN_WHEEL_RADIUS) * RPM_PER_RADIAN_PER_SECOND;
         } else {
             wheel.rpm_ *= AIR_SPIN_FADE;
         }
-        wheel.spinDegrees_ = std::fmod(wheel.spinDegrees_ + wheel.rpm_ * 6.0f * dt, 360.0f);
+        wheel.spinDegrees_ = Mathf::Repeat(wheel.spinDegrees_ + wheel.rpm_ * 6.0f * dt, 360.0f);
     }
 }
 
@@ -705,7 +727,7 @@ namespace {
 // another object, that object's too. A copy, since callbacks may add components.
 std::vector<Component*> Listeners(const ColliderState& c) {
     std::vector<Component*> out;
-    const GameObject& object = c.collider.gameObject();
+    const GameObject& object = c.object;
     for (const auto& component : object.components()) out.push_back(component.get());
     if (c.body && &c.body->rigidbody.gameObject() != &object) {
         for (const auto& component : c.body->rigidbody.gameObject().components()) out.push_back(component.get());

@@ -96,6 +96,8 @@ private:
     btTransform StaticPose(const ColliderState& c) const;
     btTransform BodyPose(const BodyState& b) const;
     btTransform BodyOffset(const ColliderState& c, const BodyState& b) const;
+    void PlaceInBody(ColliderState& c) const;
+    bool MovedInBody(const ColliderState& c) const;
     void Sync();
     void SyncForQuery();
     void SyncCollider(ColliderState& c);

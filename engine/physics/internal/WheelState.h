@@ -1,6 +1,8 @@
 #pragma once
 // The world's record of one registered wheel collider.
 
+#include <optional>
+
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 
@@ -19,6 +21,9 @@ struct WheelState {
     // the vehicle is built.
     Matrix4 placement{1.0f};
     Quaternion rotation = Quat::Identity;
+    // The hub in the body's centre-of-mass frame, and the `center` it was worked out for.
+    std::optional<Vector3> hubCenter;
+    Vector3 hub = Vec3::Zero;
 };
 
 }  // namespace ak
