@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "engine/scene/EngineTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/ContentFolder.h"
 
@@ -17,6 +18,7 @@ std::shared_ptr<SceneOperation> RunNow(std::shared_ptr<SceneOperation> op) {
 }  // namespace
 
 SceneManager::SceneManager() : root_(ContentFolder::Root()), templates_(root_ / "templates") {
+    RegisterEngineTypes();
     Runtime::Current().AddHook(FrameStage::BeforeDraw, [this] { RunQueue(); });
 }
 
