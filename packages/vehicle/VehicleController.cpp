@@ -146,13 +146,13 @@ float VehicleController::Ratio() const {
 // ---- pedals and forces ----------------------------------------------------------------------
 
 float VehicleController::DrivePedal() const {
-    if (!Powered() || changingGear()) return 0.0f;
+    if (!Driven() || changingGear()) return 0.0f;
     return Pedal(Reversing() ? brakeInput : gasInput);
 }
 
 float VehicleController::BrakePedal() const {
     if (!Reversing()) return Pedal(brakeInput);
-    return Pedal(Powered() ? gasInput : std::max(gasInput, brakeInput));
+    return Pedal(Driven() ? gasInput : std::max(gasInput, brakeInput));
 }
 
 float VehicleController::GovernorFactor() const {
@@ -215,10 +215,7 @@ float VehicleController::DrivenWheelRPM() const {
 // ---- player ---------------------------------------------------------------------------------
 
 void VehicleController::ReadPlayerInput(float dt) {
-    if (!canControl) {
-        gasInput = 0.0f;
-        return;
-    }
+    if (!canControl) return;
     const float vertical = Input::GetAxis("Vertical");
     const float accelerator = std::max({vertical, onScreen.gas, 0.0f});
     const float brake = std::max({-vertical, onScreen.brake, 0.0f});

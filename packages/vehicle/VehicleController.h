@@ -6,9 +6,10 @@
 //
 // Pedals follow the selected direction: forward, gas drives and brake brakes; in reverse
 // (direction -1) brake drives backwards and gas brakes, the convention AI drivers rely on. The
-// player's pedals are swapped to match, so the player's accelerator always drives. While the
-// engine gives no power (off, starting, power cut) both inputs brake, so a brake input of 1
-// holds the car whatever its gear.
+// player's pedals are swapped to match, so the player's accelerator always drives. The engine
+// drives only while it runs, the power is not cut and someone is at the wheel (an AI driver, or
+// the player with canControl set); otherwise both inputs brake, so a brake input of 1 holds
+// the car whatever its gear.
 //
 // Wheels are the WheelColliders below the object when it starts: those ahead of its origin
 // steer, those behind it are driven, all of them brake. The Rigidbody is on the same object.
@@ -100,7 +101,7 @@ private:
 
     bool Reversing() const { return direction < 0; }
     float DirectionSign() const { return Reversing() ? -1.0f : 1.0f; }
-    bool Powered() const { return running_ && !cutGas; }
+    bool Driven() const { return running_ && !cutGas && (aiController || canControl); }
     float DrivePedal() const;
     float BrakePedal() const;
     float Ratio() const;

@@ -142,6 +142,16 @@ TEST_F(Bus, ReverseDrivesBackwardsWithAPositiveSpeed) {
     EXPECT_EQ(bus.direction, -1);
 }
 
+TEST_F(Bus, TakingControlAwayWhileReversingStopsTheDrive) {
+    bus.ToggleDirection();
+    Hold(KeyCode::UpArrow);
+    Seconds(4.0f);
+    ASSERT_GT(bus.speed(), 5.0f);
+    bus.canControl = false;
+    Seconds(3.0f);
+    EXPECT_LT(bus.speed(), 0.5f);
+}
+
 TEST_F(Bus, TheEngineIsStartingOnlyDuringItsStart) {
     bus.TogglePower();
     EXPECT_FALSE(bus.engineRunning());
