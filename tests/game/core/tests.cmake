@@ -1,3 +1,5 @@
 ak_test(NAME test_bus LABEL bus SOURCES
   ${AK_TEST_DIR}/MoneyManagerTest.cpp
+  ${AK_TEST_DIR}/BusElementAssistantTest.cpp
+  ${AK_TEST_DIR}/GameManagerTest.cpp
   ${AK_TEST_DIR}/../infra/InstanceRulesTest.cpp)

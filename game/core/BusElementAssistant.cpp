@@ -1,0 +1,347 @@
+#include "game/core/BusElementAssistant.h"
+
+#include <cmath>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Time.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/text/TextFormat.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/passengers/PassengerBehaviour.h"
+#include "game/save/SaveStoreManager.h"
+#include "game/traffic/AIManager.h"
+#include "game/ui/UIManager.h"
+#include "packages/audio/AudioToolkit.h"
+#include "packages/savefile/SaveFile.h"
+#include "packages/vehicle/VehicleCamera.h"
+#include "packages/vehicle/VehicleController.h"
+
+namespace ak {
+namespace {
+
+BusElementAssistant* Bus() { return BusElementAssistant::_Instance.Get(); }
+
+void SetActive(const Ref<GameObject>& object, bool active) {
+    if (GameObject* o = object.Get()) o->SetActive(active);
+}
+
+// An element of a per-choice table (liveries, rims, bumpers), or null for a number it lacks.
+template <class T>
+const T* Pick(const std::vector<T>& table, int index, const char* what) {
+    if (index >= 0 && index < static_cast<int>(table.size())) return &table[static_cast<std::size_t>(index)];
+    Log::Warning("bus: no ", what, " number ", index, " in the scene's table of ", table.size());
+    return nullptr;
+}
+
+// Until the object pool: a plain clone of the template.
+PassengerBehaviour* NewPassenger() {
+    AIManager* traffic = AIManager::_Instance.Get();
+    if (!traffic || traffic->passengers.empty()) return nullptr;
+    const int pick = Random::Range(0, static_cast<int>(traffic->passengers.size()));
+    PassengerBehaviour* look = traffic->passengers[static_cast<std::size_t>(pick)].Get();
+    if (!look) return nullptr;
+    GameObject& figure = Instantiate(look->gameObject(), Vec3::Zero, Quat::Identity);
+    figure.SetActive(true);  // templates rest inactive; a spawned figure is live
+    return figure.GetComponent<PassengerBehaviour>();
+}
+
+}  // namespace
+
+void BusElementAssistant::Describe(TypeInfo<BusElementAssistant>& t) {
+    t.Field("cam", &BusElementAssistant::cam)
+        .Field("doorButton", &BusElementAssistant::doorButton)
+        .Field("doorAnim", &BusElementAssistant::doorAnim)
+        .Field("stair", &BusElementAssistant::stair)
+        .Field("driverSeat", &BusElementAssistant::driverSeat)
+        .Field("bodySHD", &BusElementAssistant::bodySHD)
+        .Field("uiCanvas", &BusElementAssistant::uiCanvas)
+        .Field("fuelImg", &BusElementAssistant::fuelImg)
+        .Field("fuelImg2", &BusElementAssistant::fuelImg2)
+        .Field("totalChairLabel", &BusElementAssistant::totalChairLabel)
+        .Field("totalChairLabel2", &BusElementAssistant::totalChairLabel2)
+        .Field("maxFuel", &BusElementAssistant::maxFuel)
+        .Field("passengerFee", &BusElementAssistant::passengerFee)
+        .Field("bonusDistance", &BusElementAssistant::bonusDistance)
+        .Field("livery", &BusElementAssistant::livery)
+        .Field("liveryMaterial", &BusElementAssistant::liveryMaterial)
+        .Field("kacaMaterial", &BusElementAssistant::kacaMaterial)
+        .Field("velgMaterial", &BusElementAssistant::velgMaterial)
+        .Field("velgOffset", &BusElementAssistant::velgOffset)
+        .Field("frontBumperMeshFilter", &BusElementAssistant::frontBumperMeshFilter)
+        .Field("rearBumperMeshFilter", &BusElementAssistant::rearBumperMeshFilter)
+        .Field("bumperFront", &BusElementAssistant::bumperFront)
+        .Field("bumperRear", &BusElementAssistant::bumperRear)
+        .Field("supirGO", &BusElementAssistant::supirGO)
+        .Field("sceneTilangGO", &BusElementAssistant::sceneTilangGO)
+        .Operation("ToggleDoor", &BusElementAssistant::Door)
+        .Operation("ToggleDoorButton", &BusElementAssistant::ShowDoorButton)
+        .Operation("ContinueLastSession", &BusElementAssistant::Resume)
+        .Operation("DeleteLastSession", &BusElementAssistant::EraseSession)
+        .Operation("Reset", &BusElementAssistant::Reset)
+        .Operation("TerminalStop", &BusElementAssistant::TerminalStop);
+}
+
+// ---- static accessors -----------------------------------------------------------------------
+
+float BusElementAssistant::TotalDistance() { return Bus() ? Bus()->totalDistance * DISPLAY_FACTOR : 0.0f; }
+float BusElementAssistant::Distance() { return Bus() ? Bus()->totalDistance : 0.0f; }
+int BusElementAssistant::TeloletCount() { return Bus() ? Bus()->teloletCount : 0; }
+
+int BusElementAssistant::TotalPassenger() {
+    const BusElementAssistant* bus = Bus();
+    const IntereriorChair* seats = bus ? bus->chairs.Get() : nullptr;
+    return seats ? seats->Seated() : 0;
+}
+
+int BusElementAssistant::PassengerBonus() { return Bus() ? TotalPassenger() * Bus()->passengerFee : 0; }
+int BusElementAssistant::TeloletBonus() { return TeloletCount() * TELOLET_PAY; }
+
+int BusElementAssistant::DistanceBonus() {
+    if (!Bus()) return 0;
+    // Single precision, truncated toward zero, as the trip result has always paid it.
+    const float pay = TotalDistance() * static_cast<float>(Bus()->bonusDistance);
+    return static_cast<int>(std::trunc(pay));
+}
+
+Waypoint* BusElementAssistant::Driver() { return Bus() ? Bus()->driverSeat.Get() : nullptr; }
+VehicleController* BusElementAssistant::Vehicle() { return Bus() ? Bus()->vehicle.Get() : nullptr; }
+float BusElementAssistant::Fuel() { return Bus() ? Bus()->fuel : 0.0f; }
+
+void BusElementAssistant::SetFuel(float litres) {
+    if (Bus()) Bus()->fuel = litres;
+}
+
+float BusElementAssistant::MaxFuel() { return Bus() ? Bus()->maxFuel : 0.0f; }
+float BusElementAssistant::GetCapacityByPercentage(float p) { return MaxFuel() * p; }
+
+bool BusElementAssistant::ChairAvailable() {
+    const BusElementAssistant* bus = Bus();
+    const IntereriorChair* seats = bus ? bus->chairs.Get() : nullptr;
+    return seats && seats->Available();
+}
+
+bool BusElementAssistant::DoorOpen() { return Bus() && Bus()->doorState; }
+
+Waypoint* BusElementAssistant::Stair(int index) {
+    const BusElementAssistant* bus = Bus();
+    if (!bus || index < 0 || index >= static_cast<int>(bus->stair.size())) return nullptr;
+    return bus->stair[static_cast<std::size_t>(index)].Get();
+}
+
+GameObject* BusElementAssistant::Chair() {
+    BusElementAssistant* bus = Bus();
+    IntereriorChair* seats = bus ? bus->chairs.Get() : nullptr;
+    GameObject* seat = seats ? seats->Take() : nullptr;
+    if (!seat) return nullptr;
+    if (UIManager* hud = UIManager::Instance.Get()) hud->UpdatePassengerLabel();
+    return seat;
+}
+
+void BusElementAssistant::ToggleDoorButton(bool b) {
+    if (Bus()) Bus()->ShowDoorButton(b);
+}
+
+void BusElementAssistant::ToggleDoor() {
+    if (Bus()) Bus()->Door();
+}
+
+void BusElementAssistant::IncreaseTeloletScore(int i) {
+    if (Bus()) Bus()->teloletCount += i;
+}
+
+void BusElementAssistant::ContinueLastSession() {
+    if (Bus()) Bus()->Resume();
+}
+
+void BusElementAssistant::SpawnBus(const Vector3& pos, const Quaternion& rot) {
+    if (Bus()) Bus()->Place(pos, rot);
+}
+
+void BusElementAssistant::DeleteLastSession() {
+    SaveFile& file = SaveFile::Default();
+    for (std::string_view key : {SaveStoreManager::LAST_POS, SaveStoreManager::LAST_ROT, SaveStoreManager::LAST_DISTANCE,
+                                 SaveStoreManager::LAST_PASSENGER, SaveStoreManager::LAST_TELOLET,
+                                 SaveStoreManager::START_SESSION}) {
+        file.Delete(key);
+    }
+}
+
+// ---- the drive ------------------------------------------------------------------------------
+
+void BusElementAssistant::Update() {
+    CalculateDistance();
+    if (fuel > 0.0f) CalculateFuel();
+}
+
+void BusElementAssistant::CalculateDistance() {
+    const VehicleController* v = vehicle.Get();
+    distanceIncrement = v ? Time::DeltaTime() / 3600.0f * v->speed() : 0.0f;
+    totalDistance += distanceIncrement;
+}
+
+void BusElementAssistant::CalculateFuel() {
+    const VehicleController* v = vehicle.Get();
+    if (v) fuel -= Time::DeltaTime() / 1800.0f * v->speed() * 3.5f;
+    Image* gauge = fuelImg.Get();
+    if (gauge) gauge->SetFillAmount(fuel / maxFuel);
+    if (Image* second = fuelImg2.Get()) second->SetFillAmount(gauge ? gauge->fillAmount() : fuel / maxFuel);
+    if (fuel > 0.0f) return;
+    GameManager::StartEmptyFuel();
+    AudioToolkit::Play("Empty_Fuel");
+}
+
+void BusElementAssistant::Door() {
+    AudioToolkit::Play("Bus_Door");
+    VehicleCamera* camera = cam.Get();
+    VehicleController* v = vehicle.Get();
+    UIManager* hud = UIManager::Instance.Get();
+    Animator* anim = doorAnim.Get();
+    if (doorState) {
+        if (camera) camera->SwitchView(camID);
+        ShowDoorButton(false);
+        if (ActionList<>* list = OnDoorOpen.Get()) list->RemoveAllListeners();
+        if (hud) hud->ShowDoorButtonPicture(false);
+        OnBusDoorClose.Raise();
+        if (v) {
+            v->canControl = true;
+            v->cutGas = false;
+        }
+        if (anim) {
+            anim->SetFloat("speed", -1.0f);
+            anim->Play("Door", -1, 1.0f);
+        }
+    } else {
+        if (ActionList<>* list = OnDoorOpen.Get()) list->Invoke();
+        if (camera) {
+            camID = camera->currentView();
+            camera->SwitchView(DOOR_VIEW);
+        }
+        if (hud) hud->ShowDoorButtonPicture(true);
+        OnBusDoorOpen.Raise();
+        if (v) {
+            v->brakeInput = 1.0f;
+            v->cutGas = true;
+            v->canControl = false;
+        }
+        if (anim) {
+            anim->SetFloat("speed", 1.0f);
+            anim->Play("Door", -1, 0.0f);
+        }
+    }
+    doorState = !doorState;
+}
+
+void BusElementAssistant::ShowDoorButton(bool b) { SetActive(doorButton, b); }
+
+void BusElementAssistant::Resume() {
+    // An absent counter reads as 0.
+    const SaveFile& file = SaveFile::Default();
+    totalDistance = file.Load<float>(SaveStoreManager::LAST_DISTANCE);
+    const int stored = file.Load<std::int32_t>(SaveStoreManager::LAST_PASSENGER);
+    for (int i = 0; i < stored; ++i) {
+        PassengerBehaviour* passenger = NewPassenger();
+        // A record of more passengers than this body seats: the extra ones are not kept.
+        if (passenger && !passenger->SitOnBus()) Destroy(passenger->gameObject());
+    }
+    teloletCount = file.Load<std::int32_t>(SaveStoreManager::LAST_TELOLET);
+    Place(SaveStoreManager::LastPosition(), SaveStoreManager::LastRotation());
+}
+
+void BusElementAssistant::Place(const Vector3& pos, const Quaternion& rot) {
+    transform().SetPositionAndRotation(pos, rot);
+    if (VehicleCamera* camera = cam.Get()) camera->gameObject().SetActive(true);
+    SetActive(uiCanvas, true);
+}
+
+void BusElementAssistant::EraseSession() { DeleteLastSession(); }
+
+void BusElementAssistant::TerminalStop() { StartRoutine(DropOffPassenger()); }
+
+Routine BusElementAssistant::DropOffPassenger() {
+    std::vector<Ref<PassengerBehaviour>> leaving;
+    for (PassengerBehaviour* p : gameObject().GetComponentsInChildren<PassengerBehaviour>()) leaving.emplace_back(p);
+    for (const Ref<PassengerBehaviour>& p : leaving) {
+        co_await WaitForSeconds(0.5f);
+        if (PassengerBehaviour* passenger = p.Get()) passenger->GetOffBus();
+    }
+}
+
+void BusElementAssistant::Reset() {
+    totalDistance = 0.0f;
+    teloletCount = 0;
+    if (IntereriorChair* seats = chairs.Get()) seats->ResetChairs();
+}
+
+// ---- lifecycle ------------------------------------------------------------------------------
+
+void BusElementAssistant::OnCreate() {
+    _Instance = this;
+    chairs = gameObject().GetComponentInChildren<IntereriorChair>(true);
+    vehicle = GetComponent<VehicleController>();
+}
+
+void BusElementAssistant::OnEnable() {
+    GameManager::OnTripStart.Add(this, &BusElementAssistant::Reset);
+    GameManager::OnTripEnd.Add(this, &BusElementAssistant::TerminalStop);
+    GameManager::OnTripEnd.Add(this, &BusElementAssistant::EraseSession);
+    const bool doubleDecker = SaveStoreManager::IsSDD();
+    SetActive(bodySHD, !doubleDecker);
+    passengerFee = doubleDecker ? 350 : 225;
+    ApplyLooks();
+}
+
+void BusElementAssistant::ApplyLooks() {
+    if (const std::string* texture = Pick(livery, SaveStoreManager::Livery(), "livery")) {
+        for (const auto& material : {liveryMaterial, kacaMaterial}) {
+            if (material) material->SetMainTexture(*texture);
+        }
+    }
+    if (const Vector2* offset = Pick(velgOffset, SaveStoreManager::Velg(), "rim")) {
+        if (velgMaterial) velgMaterial->SetMainTextureOffset(*offset);
+    }
+    const auto fit = [](const Ref<MeshFilter>& holder, const std::vector<Mesh>& meshes, int choice, const char* what) {
+        MeshFilter* filter = holder.Get();
+        if (!filter) return;
+        const Mesh* mesh = choice >= 0 ? Pick(meshes, choice, what) : nullptr;
+        if (mesh) filter->mesh = *mesh;
+        filter->gameObject().SetActive(mesh != nullptr);
+    };
+    fit(frontBumperMeshFilter, bumperFront, SaveStoreManager::FRONT_BUMPER(), "front bumper");
+    fit(rearBumperMeshFilter, bumperRear, SaveStoreManager::REAR_BUMPER(), "rear bumper");
+}
+
+void BusElementAssistant::Start() {
+    Shader::WarmupAllShaders();
+    fuel = SaveStoreManager::Fuel();
+    CalculateFuel();
+    startPlayTime = Runtime::Current().Now();
+    if (totalChairLabel.Get()) {
+        const IntereriorChair* seats = chairs.Get();
+        const std::string text = TextFormat::Number(seats ? seats->Total() : 0, "D2");
+        for (const Ref<Text>& label : {totalChairLabel, totalChairLabel2}) {
+            if (Text* t = label.Get()) t->SetText(text);
+        }
+    }
+}
+
+void BusElementAssistant::OnDisable() {
+    GameManager::OnTripStart.Remove(this, &BusElementAssistant::Reset);
+    GameManager::OnTripEnd.Remove(this, &BusElementAssistant::TerminalStop);
+    GameManager::OnTripEnd.Remove(this, &BusElementAssistant::EraseSession);
+    const auto played = Runtime::Current().Now() - startPlayTime;
+    SaveStoreManager::PlayTime(TimeSpan::FromSeconds(std::chrono::duration<double>(played).count()));
+    SaveFile& file = SaveFile::Default();
+    file.Save(Distance(), SaveStoreManager::LAST_DISTANCE);
+    file.Save(fuel, SaveStoreManager::LAST_FUEL);
+    file.Save(std::int32_t{TotalPassenger()}, SaveStoreManager::LAST_PASSENGER);
+    file.Save(std::int32_t{teloletCount}, SaveStoreManager::LAST_TELOLET);
+}
+
+}  // namespace ak
