@@ -2,4 +2,5 @@ ak_test(NAME test_bus LABEL bus SOURCES
   ${AK_TEST_DIR}/MoneyManagerTest.cpp
   ${AK_TEST_DIR}/BusElementAssistantTest.cpp
   ${AK_TEST_DIR}/GameManagerTest.cpp
+  ${AK_TEST_DIR}/BusRoadTest.cpp
   ${AK_TEST_DIR}/../infra/InstanceRulesTest.cpp)
