@@ -5,8 +5,9 @@
 //   building Bullet objects: own objects (triggers, static solids), body compounds, vehicles
 //   poses: carrying code moves in, writing simulated poses back
 //   the step
-//   contacts and callbacks
 //   queries
+// The contacts and callbacks of a step are internal/ContactReport's, the query callbacks
+// internal/SceneQueries'.
 
 #include "engine/physics/PhysicsWorld.h"
 
@@ -19,15 +20,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Mathf.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/BulletContext.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderState.h"
+#include "engine/physics/internal/ContactReport.h"
+#include "engine/physics/internal/SceneQueries.h"
 #include "engine/physics/internal/ShapeFactory.h"
-#include "engine/physics/internal/ShapeRaycast.h"
 #include "engine/physics/internal/WheelState.h"
 
 namespace ak {
@@ -41,19 +42,6 @@ constexpr float MIN_WHEEL_RADIUS = 0.01f;
 // Spin of a wheel in the air fades by this factor each step.
 constexpr float AIR_SPIN_FADE = 0.99f;
 constexpr float RPM_PER_RADIAN_PER_SECOND = 60.0f / (2.0f * Mathf::PI);
-
-const ObjectOwner* OwnerOf(const btCollisionObject* object) {
-    return static_cast<const ObjectOwner*>(object->getUserPointer());
-}
-
-// The collider behind `object`; `index` picks the child of a body's compound.
-ColliderState* ColliderAt(const btCollisionObject* object, int index) {
-    const ObjectOwner* owner = OwnerOf(object);
-    if (!owner) return nullptr;
-    if (owner->collider) return owner->collider;
-    const auto& solids = owner->body->solids;
-    return index >= 0 && index < static_cast<int>(solids.size()) ? solids[static_cast<std::size_t>(index)] : nullptr;
-}
 
 Matrix4 LocalMatrix(const Transform& t) {
     return glm::scale(glm::translate(Matrix4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()), t.localScale());
@@ -99,19 +87,9 @@ void EraseOwned(std::vector<std::unique_ptr<T>>& v, const T* value) {
 
 }  // namespace
 
-// A contact point of one solid pair in this step, as Bullet gave it.
-struct PhysicsWorld::ContactRecord {
-    PairTracker::Pair pair;
-    ObjectId first;  // the collider of the manifold's body 0
-    Vector3 onFirst;
-    Vector3 onSecond;
-    Vector3 normalOnSecond;  // from the second towards the first
-    float distance;
-};
-
 // ---- construction and settings --------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletContext>()) {
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletContext>()), report_(std::make_unique<ContactReport>()) {
     btDiscreteDynamicsWorld& world = bullet_->world;
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static objects are left asleep and their bounds updated only when code moves them.
@@ -163,8 +141,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     ColliderState* c = collider.state_;
     if (!c) return;
     // Leaving ends its overlaps without exit callbacks.
-    triggers_.Forget(c->id);
-    contacts_.Forget(c->id);
+    report_->Forget(c->id);
     Detach(*c);
     byId_.erase(c->id);
     collider.state_ = nullptr;
@@ -659,7 +636,8 @@ void PhysicsWorld::Step(float dt) {
         if (b->vehicle) ReadWheelOutputs(*b, dt);
     }
     aabbsStale_ = true;
-    Report();
+    report_->Gather(bullet_->dispatcher, matrix_);
+    report_->Deliver([this](ObjectId id) { return Find(id); });
 }
 
 // ---- contacts and callbacks -----------------------------------------------------------------
@@ -669,209 +647,21 @@ ColliderState* PhysicsWorld::Find(ObjectId id) const {
     return it == byId_.end() ? nullptr : it->second;
 }
 
-void PhysicsWorld::Report() {
-    btCollisionDispatcher& dispatcher = bullet_->dispatcher;
-    std::vector<ContactRecord> records;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-        if (m.getBody0()->hasContactResponse() && m.getBody1()->hasContactResponse()) {
-            GatherContacts(m, records);
-            continue;
-        }
-        GatherTriggers(m);
-        // Kept points go stale as things move; the next step's narrow phase starts afresh.
-        m.clearManifold();
-    }
-    std::vector<PairTracker::Pair> began;
-    std::vector<PairTracker::Pair> ended;
-    std::vector<PairTracker::Pair> touched;
-    std::vector<PairTracker::Pair> untouched;
-    triggers_.Finish(began, ended);
-    contacts_.Finish(touched, untouched);
-    for (const auto& pair : ended) DeliverTrigger(pair, false);
-    for (const auto& pair : began) DeliverTrigger(pair, true);
-    for (const auto& pair : touched) DeliverCollision(pair, records);
-}
-
-void PhysicsWorld::GatherTriggers(const btPersistentManifold& m) {
-    for (int j = 0; j < m.getNumContacts(); ++j) {
-        const btManifoldPoint& p = m.getContactPoint(j);
-        if (p.getDistance() > 0.0f) continue;
-        const ColliderState* a = ColliderAt(m.getBody0(), p.m_index0);
-        const ColliderState* b = ColliderAt(m.getBody1(), p.m_index1);
-        if (a && b && matrix_.Collide(a->layer, b->layer)) triggers_.Touch(a->id, b->id);
-    }
-}
-
-void PhysicsWorld::GatherContacts(const btPersistentManifold& m, std::vector<ContactRecord>& records) {
-    const ObjectOwner* o0 = OwnerOf(m.getBody0());
-    const ObjectOwner* o1 = OwnerOf(m.getBody1());
-    const bool dynamic = (o0 && o0->body && o0->body->Dynamic()) || (o1 && o1->body && o1->body->Dynamic());
-    if (!dynamic) return;
-    for (int j = 0; j < m.getNumContacts(); ++j) {
-        const btManifoldPoint& p = m.getContactPoint(j);
-        ColliderState* a = ColliderAt(m.getBody0(), p.m_index0);
-        ColliderState* b = ColliderAt(m.getBody1(), p.m_index1);
-        if (!a || !b) continue;
-        // A pair starts touching when the shapes meet and stays so while Bullet keeps a point.
-        if (p.getDistance() > 0.0f && !contacts_.Touching(a->id, b->id)) continue;
-        contacts_.Touch(a->id, b->id);
-        records.push_back({PairTracker::MakePair(a->id, b->id), a->id, FromBt(p.getPositionWorldOnA()),
-                           FromBt(p.getPositionWorldOnB()), FromBt(p.m_normalWorldOnB), p.getDistance()});
-    }
-}
-
-namespace {
-
-// Everything that hears about a collider: its object's components and, when the body is on
-// another object, that object's too. A copy, since callbacks may add components.
-std::vector<Component*> Listeners(const ColliderState& c) {
-    std::vector<Component*> out;
-    const GameObject& object = c.object;
-    for (const auto& component : object.components()) out.push_back(component.get());
-    if (c.body && &c.body->rigidbody.gameObject() != &object) {
-        for (const auto& component : c.body->rigidbody.gameObject().components()) out.push_back(component.get());
-    }
-    return out;
-}
-
-}  // namespace
-
-void PhysicsWorld::DeliverTrigger(const PairTracker::Pair& pair, bool enter) {
-    // Callbacks may remove either collider; a removed one hears nothing more.
-    for (int side = 0; side < 2; ++side) {
-        ColliderState* self = Find(side == 0 ? pair.a : pair.b);
-        ColliderState* other = Find(side == 0 ? pair.b : pair.a);
-        if (!self || !other) return;
-        Collider& otherCollider = other->collider;
-        for (Component* c : Listeners(*self)) {
-            if (enter) Lifecycle::SendTriggerEnter(*c, otherCollider);
-            else Lifecycle::SendTriggerExit(*c, otherCollider);
-        }
-    }
-}
-
-void PhysicsWorld::DeliverCollision(const PairTracker::Pair& pair, const std::vector<ContactRecord>& records) {
-    for (int side = 0; side < 2; ++side) {
-        ColliderState* self = Find(side == 0 ? pair.a : pair.b);
-        ColliderState* other = Find(side == 0 ? pair.b : pair.a);
-        if (!self || !other) return;
-        Collision collision;
-        collision.collider = &other->collider;
-        auto velocity = [](const ColliderState& c) { return c.body ? FromBt(c.body->body->getLinearVelocity()) : Vec3::Zero; };
-        collision.relativeVelocity = velocity(*other) - velocity(*self);
-        for (const ContactRecord& r : records) {
-            if (!(r.pair == pair)) continue;
-            const bool selfFirst = r.first == self->id;
-            collision.contacts.push_back({selfFirst ? r.onSecond : r.onFirst,
-                                          selfFirst ? r.normalOnSecond : -r.normalOnSecond, r.distance});
-        }
-        for (Component* c : Listeners(*self)) Lifecycle::SendCollisionEnter(*c, collision);
-    }
-}
-
 // ---- queries --------------------------------------------------------------------------------
-
-namespace {
-
-bool Accepts(const btCollisionObject* object, std::uint32_t layerMask, bool hitTriggers) {
-    if (!OwnerOf(object)) return false;
-    if (!hitTriggers && !object->hasContactResponse()) return false;
-    return (static_cast<std::uint32_t>(object->getBroadphaseHandle()->m_collisionFilterGroup) & layerMask) != 0;
-}
-
-bool InMask(const ColliderState* c, std::uint32_t layerMask) {
-    return c && (Layers::MaskOf(c->layer) & layerMask) != 0;
-}
-
-// Bullet offers each object whose bounds the ray crosses; the exact test is made here, and
-// Bullet's own is skipped. Layers are checked per collider (a body's compound holds several).
-struct QueryRay : btCollisionWorld::RayResultCallback {
-    QueryRay(const btVector3& from, const btVector3& direction, float length, std::uint32_t mask, bool triggers)
-        : from(from), direction(direction), length(length), mask(mask), triggers(triggers) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!Accepts(object, mask, triggers)) return false;
-        const auto cast = bullet::CastRay(*object, from, direction, length,
-                                          [&](int child) { return InMask(ColliderAt(object, child), mask); });
-        if (cast && (!hit || cast->distance < distance)) {
-            hit = ColliderAt(object, cast->child);
-            distance = cast->distance;
-            normal = cast->normal;
-        }
-        return false;
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return m_closestHitFraction; }
-
-    btVector3 from;
-    btVector3 direction;
-    float length;
-    std::uint32_t mask;
-    bool triggers;
-    mutable ColliderState* hit = nullptr;
-    mutable float distance = 0.0f;
-    mutable btVector3 normal{0.0f, 0.0f, 0.0f};
-};
-
-struct QuerySphere : btCollisionWorld::ContactResultCallback {
-    QuerySphere(const btCollisionObject& probe, std::uint32_t mask, bool triggers) : probe(probe), mask(mask), triggers(triggers) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask, triggers);
-    }
-
-    btScalar addSingleResult(btManifoldPoint& p, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
-        if (p.getDistance() > 0.0f) return 0.0f;
-        const bool probeFirst = w0->getCollisionObject() == &probe;
-        ColliderState* c = probeFirst ? ColliderAt(w1->getCollisionObject(), index1) : ColliderAt(w0->getCollisionObject(), index0);
-        if (InMask(c, mask)) found.push_back(c);
-        return 0.0f;
-    }
-
-    const btCollisionObject& probe;
-    std::uint32_t mask;
-    bool triggers;
-    std::vector<ColliderState*> found;
-};
-
-}  // namespace
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                 std::uint32_t layerMask, bool hitTriggers) {
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
-    const float distance = std::min(maxDistance, Physics::MAX_RAY_LENGTH);
     SyncForQuery();
-    const Vector3 unit = direction / length;
-    QueryRay ray(ToBt(origin), ToBt(unit), distance, layerMask, hitTriggers);
-    bullet_->world.rayTest(ToBt(origin), ToBt(origin + unit * distance), ray);
-    if (!ray.hit) return std::nullopt;
-    RaycastHit hit;
-    hit.collider = &ray.hit->collider;
-    hit.point = origin + unit * ray.distance;
-    hit.normal = FromBt(ray.normal);
-    hit.distance = ray.distance;
-    return hit;
+    return ClosestHit(bullet_->world, origin, direction / length, std::min(maxDistance, Physics::MAX_RAY_LENGTH), layerMask,
+                      hitTriggers);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, std::uint32_t layerMask,
                                                    bool hitTriggers) {
     SyncForQuery();
-    btSphereShape sphere(std::max(radius, 0.001f));
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBt(center)));
-    QuerySphere query(probe, layerMask, hitTriggers);
-    bullet_->world.contactTest(&probe, query);
-    std::sort(query.found.begin(), query.found.end(), [](const ColliderState* a, const ColliderState* b) { return a->serial < b->serial; });
-    query.found.erase(std::unique(query.found.begin(), query.found.end()), query.found.end());
-    std::vector<Collider*> out;
-    out.reserve(query.found.size());
-    for (ColliderState* c : query.found) out.push_back(&c->collider);
-    return out;
+    return Overlaps(bullet_->world, center, radius, layerMask, hitTriggers);
 }
 
 }  // namespace ak

@@ -18,10 +18,7 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/physics/internal/PairTracker.h"
 
-class btCollisionObject;
-class btPersistentManifold;
 class btTransform;
 
 namespace ak {
@@ -32,6 +29,7 @@ class Transform;
 class WheelCollider;
 struct BodyState;
 struct BulletContext;
+class ContactReport;
 struct ColliderState;
 struct WheelState;
 
@@ -71,8 +69,6 @@ public:
     void Remove(WheelCollider& wheel);
 
 private:
-    struct ContactRecord;
-
     // Membership
     BodyState* FindBody(const Transform& t) const;
     void Attach(ColliderState& c, BodyState* body);
@@ -107,21 +103,14 @@ private:
     void ReadWheelOutputs(BodyState& b, float dt);
     void WriteBack(BodyState& b);
 
-    // Contacts and callbacks
-    void Report();
-    void GatherTriggers(const btPersistentManifold& m);
-    void GatherContacts(const btPersistentManifold& m, std::vector<ContactRecord>& records);
-    void DeliverTrigger(const PairTracker::Pair& pair, bool enter);
-    void DeliverCollision(const PairTracker::Pair& pair, const std::vector<ContactRecord>& records);
     ColliderState* Find(ObjectId id) const;
 
     std::unique_ptr<BulletContext> bullet_;
+    std::unique_ptr<ContactReport> report_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<WheelState>> wheels_;
     std::unordered_map<ObjectId, ColliderState*> byId_;
-    PairTracker triggers_;
-    PairTracker contacts_;
     LayerCollisionMatrix matrix_;
     std::uint64_t nextSerial_ = 0;
     float stepDt_ = 0.0f;

@@ -71,19 +71,21 @@ const TriggerCase CASES[] = {
          Tick(rt);
      },
      {"1:Z1:enter:Car", "1:Car:enter:Z1", "1:Z2:enter:Car", "1:Car:enter:Z2"}},
+    // The bus's own box and its sensor never sense each other.
     {"ChildVolumeOfKinematicBodyCrossesStaticTrigger",
      [](Runtime& rt) {
          Zone("WP");
          GameObject& bus = MakeObject("Bus", {-3, 0, 0});
          AddBody(bus, true);
+         AddBox(bus, {1, 1, 1});
          Listen(bus);
          GameObject& sensor = MakeObject("Sensor", {0, 0, 0}, &bus.transform());
          AddSphere(sensor, 0.5f, true);
          Listen(sensor);
          Drive(rt, bus, -3, 6);
      },
-     {"3:WP:enter:Sensor", "3:Sensor:enter:WP", "3:Bus:enter:WP", "6:WP:exit:Sensor", "6:Sensor:exit:WP",
-      "6:Bus:exit:WP"}},
+     {"3:WP:enter:Bus", "3:Bus:enter:WP", "3:WP:enter:Sensor", "3:Sensor:enter:WP", "3:Bus:enter:WP",
+      "6:WP:exit:Bus", "6:Bus:exit:WP", "6:WP:exit:Sensor", "6:Sensor:exit:WP", "6:Bus:exit:WP"}},
     {"ChildVolumeOfDynamicBodyCrossesStaticTrigger",
      [](Runtime& rt) {
          Zone("WP");
