@@ -6,13 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/physics/WheelCollider.h"
-#include "engine/render/RenderTypes.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventTrigger.h"
-#include "engine/ui/UiTypes.h"
 #include "packages/vehicle/Dashboard.h"
 #include "packages/vehicle/HoldButton.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -33,12 +28,7 @@ GameObject* Root(const Scene& scene, const std::string& name) {
 TEST(VehicleYard, LoadsFromItsSceneFileAndDrivesOnTheOnScreenPedal) {
     Runtime rt;
     LogCapture log;
-    RegisterUiTypes();
-    RegisterRenderTypes();
     RegisterVehicleTypes();
-    TypeRegistry::Register<Rigidbody>();
-    TypeRegistry::Register<BoxCollider>();
-    TypeRegistry::Register<WheelCollider>();
     const Scene* yard = SceneManager::LoadScene("VehicleYard");
     ASSERT_NE(yard, nullptr) << (log.Lines().empty() ? "" : log.Lines().back().text);
 
