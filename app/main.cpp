@@ -9,6 +9,7 @@
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/HelloScene.h"
 #include "engine/scene/SceneManager.h"
+#include "game/infra/GameTypes.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ std::function<bool(ak::Runtime&)> Setup(const std::string& scene, const std::str
     if (scene.empty() && sceneFile.empty()) return ak::HelloScene::Build;
     return [scene, sceneFile](ak::Runtime&) {
         ak::HelloScene::RegisterTypes();
+        ak::RegisterGameTypes();
         const ak::Scene* loaded =
             sceneFile.empty() ? ak::SceneManager::LoadScene(scene) : ak::SceneManager::LoadSceneFile(sceneFile);
         return loaded != nullptr;

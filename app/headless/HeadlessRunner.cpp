@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "packages/audio/AudioToolkit.h"
 
 namespace ak {
 
@@ -10,6 +11,8 @@ int HeadlessRunner::Run(const std::function<bool(Runtime&)>& setup) {
     int code = 0;
     {
         Runtime runtime(options_.seed);
+        // No sound device here: the game's sounds are chosen and timed, and heard by nobody.
+        AudioToolkit sound(AudioLibrary::LoadDefault().value_or(AudioLibrary{}), std::make_unique<SilentAudioBackend>());
         if (!setup(runtime)) {
             code = 1;
         } else {

@@ -33,9 +33,11 @@ void SetActive(const Ref<GameObject>& object, bool active) {
 }
 
 // An element of a per-choice table (liveries, rims, bumpers), or null for a number it lacks.
+// A scene without the table (a test road) has nothing to apply and says nothing.
 template <class T>
 const T* Pick(const std::vector<T>& table, int index, const char* what) {
     if (index >= 0 && index < static_cast<int>(table.size())) return &table[static_cast<std::size_t>(index)];
+    if (table.empty()) return nullptr;
     Log::Warning("bus: no ", what, " number ", index, " in the scene's table of ", table.size());
     return nullptr;
 }
