@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/save/SaveStoreManager.h"
 #include "game/traffic/AIManager.h"
@@ -45,9 +46,15 @@ INSTANTIATE_TEST_SUITE_P(Bus, BusBodies,
                                            BodyCase{"HighDeckUpgraded", false, true, 40, 225}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(BusFixture, BonusesOfATrip) {
-    Build();
+TEST_F(BusFixture, BonusesOfATripAndTheCapacityLabels) {
+    Build(12);
+    auto& label = GameObject::Create("Capacity").AddComponent<Text>();
+    auto& label2 = GameObject::Create("Capacity2").AddComponent<Text>();
+    bus->totalChairLabel = &label;
+    bus->totalChairLabel2 = &label2;
     Frames(1);
+    EXPECT_EQ(label.text, "04") << "12 seats less the 8 kept back, in two digits";
+    EXPECT_EQ(label2.text, "04");
     bus->totalDistance = 1.25f;
     BusElementAssistant::IncreaseTeloletScore(1);
     BusElementAssistant::IncreaseTeloletScore(2);
