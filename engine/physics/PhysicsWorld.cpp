@@ -495,6 +495,8 @@ void PhysicsWorld::SyncForQuery() {
 }
 
 void PhysicsWorld::SyncCollider(ColliderState& c) {
+    // Left by its body on the way out (its own OnDisable follows): nothing to carry.
+    if (!c.body && !c.OwnObject()) return;
     const Transform& t = c.transform;
     const std::uint32_t version = t.poseVersion();
     const int layer = c.object.layer();

@@ -126,6 +126,24 @@ TEST(Collision, ContactNormalPointsFromTheOtherTowardsTheReceiver) {
     EXPECT_TRUE(Vec3::Approximately(probe.normal, Vec3::Up, 1e-3f));
 }
 
+class DisableProbe : public Component {
+protected:
+    void OnDisable() override { Physics::Raycast({0, 10, 0}, Vec3::Down, 20.0f); }
+};
+
+// The body goes first; its child's collider, moved and not yet disabled, must not be carried.
+TEST(Rigidbody, QueryWhileItsTreeIsBeingDeactivated) {
+    Runtime rt;
+    GameObject& car = MakeObject("Car", {0, 0, 0});
+    AddBody(car, true);
+    car.AddComponent<DisableProbe>();
+    AddBox(MakeObject("Chassis", {0, 0, 0}, &car.transform()), {1, 1, 1});
+    Tick(rt);
+    car.transform().SetPosition({1, 0, 0});
+    car.SetActive(false);
+    EXPECT_FALSE(Physics::CheckSphere({0, 0, 0}, 3.0f));
+}
+
 // Poses of a scripted drive: a car steering over trigger pads past a falling box.
 std::vector<float> ScriptedRun() {
     Runtime rt(7);
