@@ -4,33 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <new>
 
+#include "bench/support/BenchSupport.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-
-namespace {
-
-std::atomic<long> g_allocations{0};
-
-}  // namespace
-
-// Counting replacement of the global allocator; the pair matches, whatever g++ infers.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
 
 namespace ak {
 namespace {
@@ -115,9 +94,9 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     long allocations = 0;
     long frames = 0;
     for (auto _ : state) {
-        const long before = g_allocations.load();
+        const long before = bench::AllocationCount();
         rt.Tick(0.02f);
-        allocations += g_allocations.load() - before;
+        allocations += bench::AllocationCount() - before;
         ++frames;
     }
     const double perFrame = static_cast<double>(allocations) / static_cast<double>(frames);
@@ -130,10 +109,8 @@ BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 }  // namespace ak
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("figure: ns-per-component-frame=%.2f allocs-per-frame=%.2f\n", ak::g_nsPerComponentFrame,
-                ak::g_allocsPerFrame);
-    return 0;
+    return ak::bench::Main(argc, argv, [] {
+        return ak::bench::Format("ns-per-component-frame=%.2f allocs-per-frame=%.2f", ak::g_nsPerComponentFrame,
+                                 ak::g_allocsPerFrame);
+    });
 }

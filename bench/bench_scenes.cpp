@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/support/BenchSupport.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -179,9 +181,7 @@ BENCHMARK(BM_Instantiate50)->Unit(benchmark::kMicrosecond);
 }  // namespace ak
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("figure: load-ms-10k=%.1f instantiate-us-50=%.1f\n", ak::g_loadMs, ak::g_instantiateUs);
-    return 0;
+    return ak::bench::Main(argc, argv, [] {
+        return ak::bench::Format("load-ms-10k=%.1f instantiate-us-50=%.1f", ak::g_loadMs, ak::g_instantiateUs);
+    });
 }
