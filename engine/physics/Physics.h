@@ -4,7 +4,8 @@
 // Queries see the world as it is now: colliders moved by code since the last step are carried
 // to their new place first. They take a layer mask of their own (the collision matrix does not
 // apply) and hit triggers or not as asked; UseGlobal follows queriesHitTriggers (default true).
-// Wheel colliders are never hit. The default mask leaves out the "Ignore Raycast" layer.
+// Wheel colliders are never hit. Raycast and CheckSphere leave out the "Ignore Raycast" layer
+// unless asked; OverlapSphere takes every layer.
 
 #include <cstdint>
 #include <limits>
