@@ -22,6 +22,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/support/BenchSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/BoxCollider.h"
@@ -314,11 +315,9 @@ BENCHMARK(BM_Step)->Unit(benchmark::kMicrosecond)->Iterations(STEPS);
 }  // namespace ak
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::printf("bare-us=%.1f bare-exact-rays-us=%.1f ratio-to-exact-rays=%.2f\n", ak::g_bareUs, ak::g_bareExactUs,
-                ak::g_oursUs / ak::g_bareExactUs);
-    std::printf("figure: step-ratio=%.2f step-us=%.1f\n", ak::g_oursUs / ak::g_bareUs, ak::g_oursUs);
-    return 0;
+    return ak::bench::Main(argc, argv, [] {
+        std::printf("bare-us=%.1f bare-exact-rays-us=%.1f ratio-to-exact-rays=%.2f\n", ak::g_bareUs, ak::g_bareExactUs,
+                    ak::g_oursUs / ak::g_bareExactUs);
+        return ak::bench::Format("step-ratio=%.2f step-us=%.1f", ak::g_oursUs / ak::g_bareUs, ak::g_oursUs);
+    });
 }
