@@ -6,19 +6,34 @@
 #include "game/core/IntereriorChair.h"
 #include "game/core/MoneyManager.h"
 #include "game/engagement/BoxUiManager.h"
+#include "game/engagement/VideoAdsManager.h"
+#include "game/flow/MapManager.h"
 #include "game/infra/AudioBehaviour.h"
 #include "game/infra/AudioManager.h"
+#include "game/infra/ObjectPool.h"
+#include "game/infra/GameLayers.h"
 #include "game/infra/PlaySoundOnStart.h"
+#include "game/passengers/CrowdPoint.h"
+#include "game/passengers/NPCAnimation.h"
 #include "game/passengers/PassengerBehaviour.h"
+#include "game/road/TriggerCheckSpeed.h"
+#include "game/road/PoliceBehaviour.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
+#include "game/traffic/PlayerDetector.h"
+#include "game/traffic/SpawnSphere.h"
+#include "game/traffic/SpawnPoint.h"
 #include "game/traffic/Waypoint.h"
+#include "game/traffic/WaypointAlter.h"
+#include "game/traffic/WaypointLine.h"
+#include "game/traffic/WheelDrive.h"
 #include "game/ui/UIManager.h"
 #include "packages/vehicle/VehicleTypes.h"
 
 namespace ak {
 
 void RegisterGameTypes() {
+    GameLayers::Name();
     RegisterVehicleTypes();
     TypeRegistry::Register<GameManager>();
     TypeRegistry::Register<BusElementAssistant>();
@@ -30,9 +45,22 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PlaySoundOnStart>();
     TypeRegistry::Register<BoxUiManager>();
     TypeRegistry::Register<PassengerBehaviour>();
+    TypeRegistry::Register<ObjectPool>();
     TypeRegistry::Register<Waypoint>();
+    TypeRegistry::Register<WaypointAlter>();
+    TypeRegistry::Register<WaypointLine>();
+    TypeRegistry::Register<SpawnSphere>();
+    TypeRegistry::Register<PlayerDetector>();
+    TypeRegistry::Register<TriggerCheckSpeed>();
     TypeRegistry::Register<AIManager>();
     TypeRegistry::Register<VarkoUpdater>();
+    TypeRegistry::Register<VideoAdsManager>();
+    TypeRegistry::Register<MapManager>();
+    TypeRegistry::Register<NPCAnimation>();
+    TypeRegistry::Register<CrowdPoint>();
+    TypeRegistry::Register<PoliceBehaviour>();
+    TypeRegistry::Register<SpawnPoint>();
+    TypeRegistry::Register<WheelDrive>();
 }
 
 }  // namespace ak
