@@ -9,11 +9,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Shader.h"
-#include "engine/scene/Instantiate.h"
 #include "engine/text/TextFormat.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/infra/ObjectPool.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/save/SaveStoreManager.h"
 #include "game/traffic/AIManager.h"
@@ -42,16 +42,13 @@ const T* Pick(const std::vector<T>& table, int index, const char* what) {
     return nullptr;
 }
 
-// Until the object pool: a plain clone of the template.
+// A passenger of a look drawn from the traffic manager's templates, from the object pool.
 PassengerBehaviour* NewPassenger() {
     AIManager* traffic = AIManager::_Instance.Get();
     if (!traffic || traffic->passengers.empty()) return nullptr;
     const int pick = Random::Range(0, static_cast<int>(traffic->passengers.size()));
     PassengerBehaviour* look = traffic->passengers[static_cast<std::size_t>(pick)].Get();
-    if (!look) return nullptr;
-    GameObject& figure = Instantiate(look->gameObject(), Vec3::Zero, Quat::Identity);
-    figure.SetActive(true);  // templates rest inactive; a spawned figure is live
-    return figure.GetComponent<PassengerBehaviour>();
+    return look ? &ObjectPool::Spawn(*look) : nullptr;
 }
 
 }  // namespace
@@ -249,8 +246,8 @@ void BusElementAssistant::Resume() {
     const int stored = file.Load<std::int32_t>(SaveStoreManager::LAST_PASSENGER);
     for (int i = 0; i < stored; ++i) {
         PassengerBehaviour* passenger = NewPassenger();
-        // A record of more passengers than this body seats: the extra ones are not kept.
-        if (passenger && !passenger->SitOnBus()) Destroy(passenger->gameObject());
+        // A record of more passengers than this body seats: the extra ones go back.
+        if (passenger && !passenger->SitOnBus()) ObjectPool::Recycle(*passenger);
     }
     teloletCount = file.Load<std::int32_t>(SaveStoreManager::LAST_TELOLET);
     Place(SaveStoreManager::LastPosition(), SaveStoreManager::LastRotation());
