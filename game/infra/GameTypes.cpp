@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/IntereriorChair.h"
 #include "game/core/MoneyManager.h"
+#include "game/core/SeatLayout.h"
 #include "game/engagement/BoxUiManager.h"
 #include "game/engagement/VideoAdsManager.h"
 #include "game/flow/MapManager.h"
@@ -14,13 +15,23 @@
 #include "game/infra/GameLayers.h"
 #include "game/infra/PlaySoundOnStart.h"
 #include "game/passengers/CrowdPoint.h"
+#include "game/passengers/HalteBehaviour.h"
+#include "game/passengers/HumanSpawnPoint.h"
+#include "game/passengers/KernekBehaviour.h"
 #include "game/passengers/NPCAnimation.h"
 #include "game/passengers/PassengerBehaviour.h"
+#include "game/passengers/PassengerWaypoint.h"
+#include "game/passengers/TerminalBehaviour.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
+#include "game/traffic/AISpawner.h"
+#include "game/traffic/AISpawner2.h"
+#include "game/traffic/AIWheelDrive.h"
+#include "game/traffic/LaneBuilder.h"
 #include "game/traffic/PlayerDetector.h"
+#include "game/traffic/SpawnCheck.h"
 #include "game/traffic/SpawnSphere.h"
 #include "game/traffic/SpawnPoint.h"
 #include "game/traffic/Waypoint.h"
@@ -61,6 +72,17 @@ void RegisterGameTypes() {
     TypeRegistry::Register<PoliceBehaviour>();
     TypeRegistry::Register<SpawnPoint>();
     TypeRegistry::Register<WheelDrive>();
+    TypeRegistry::Register<AIWheelDrive>();
+    TypeRegistry::Register<SpawnCheck>();
+    TypeRegistry::Register<AISpawner>();
+    TypeRegistry::Register<AISpawner2>();
+    TypeRegistry::Register<LaneBuilder>();
+    TypeRegistry::Register<PassengerWaypoint>();
+    TypeRegistry::Register<HumanSpawnPoint>();
+    TypeRegistry::Register<HalteBehaviour>();
+    TypeRegistry::Register<TerminalBehaviour>();
+    TypeRegistry::Register<KernekBehaviour>();
+    TypeRegistry::Register<SeatLayout>();
 }
 
 }  // namespace ak

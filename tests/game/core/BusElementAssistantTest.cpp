@@ -206,7 +206,7 @@ TEST_F(BusFixture, AtTheTerminalPassengersGetOffHalfASecondApart) {
     std::vector<int> offAtFrame;
     for (int frame = 1; frame <= 100; ++frame) {
         rt.Tick(0.02f);
-        const auto off = std::count_if(passengers.begin(), passengers.end(), [](auto* p) { return p->alighting; });
+        const auto off = std::count_if(passengers.begin(), passengers.end(), [](auto* p) { return p->isDrop; });
         if (static_cast<std::size_t>(off) > offAtFrame.size()) offAtFrame.push_back(frame);
     }
     EXPECT_EQ(offAtFrame, (std::vector<int>{25, 50, 75}));

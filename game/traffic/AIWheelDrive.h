@@ -1,0 +1,100 @@
+#pragma once
+// The ordinary traffic car: rolls on wheel colliders, steers towards its current waypoint and
+// probes the road ahead with rays, either swerving (canAvoid) or braking for what it meets.
+// Each frame, in order: sense obstacles, steer towards the waypoint, check arrival, drive the
+// wheels. Cars come from the traffic manager's pool and go back to it through Recycling, or all
+// together through the manager's bulk recycling; a removal still pending when the car goes back
+// by another road is dropped, so it never reaches the car's next life.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector.h"
+#include "game/traffic/DriveType.h"
+
+namespace ak {
+
+class Waypoint;
+class WheelCollider;
+
+class AIWheelDrive : public Component {
+public:
+    static constexpr float COAST_ABOVE_KMH = 10.0f;  // sharp turns are coasted above this speed
+    static constexpr float SWERVE_ARRIVAL = 3.0f;    // arrival distance factor while swerving
+
+    float maxAngle = 30.0f;
+    float maxTorque = 300.0f;
+    float brakeTorque = 30000.0f;
+    float criticalSpeed = 5.0f;
+    int stepsBelow = 5;
+    int stepsAbove = 1;
+    Ref<Waypoint> waypoint;
+    std::uint32_t obstacleLayer = 0;
+    float arriveDistance = 5.0f;
+    float mediumRayLength = 0.0f;  // the two 25° rays
+    float longRayLength = 0.0f;    // straight ahead and the two 7° rays
+    float shortRayLength = 0.0f;   // the two 80° side rays
+    float targetSteerAngle = 0.0f;
+    float targetTorque = 0.0f;
+    float turnSpeed = 0.0f;        // steering interpolation rate, per second
+    float currentSpeed = 0.0f;     // km/h
+    float maxSpeed = 20.0f;        // km/h; the motor is cut at or above it
+    float stiffSpeed = 0.0f;       // m/s of StiffMove
+    bool canAvoid = false;
+    bool avoiding = false;
+    bool braking = false;
+    bool recycling = false;
+    std::vector<Ref<GameObject>> frontWheels;
+    std::vector<Ref<GameObject>> rearWheels;
+    std::vector<Ref<GameObject>> extraWheel;
+    Ref<GameObject> sensor;
+    Vector3 frontPos = Vec3::Zero;
+    Quaternion frontRot{0.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 rearPos = Vec3::Zero;
+    Quaternion rearRot{0.0f, 0.0f, 0.0f, 0.0f};
+    DriveType driveType = DriveType::RearWheelDrive;
+    std::vector<Ref<WheelCollider>> m_Wheels;  // every wheel below the car, in hierarchy order
+
+    // One obstacle ray: its angle from straight ahead, its length field and its swerve factor.
+    struct Ray {
+        float angle;
+        float AIWheelDrive::*length;
+        float swerve;
+    };
+
+    static void Describe(TypeInfo<AIWheelDrive>& t);
+
+    float ArriveDistance() const { return avoiding ? arriveDistance * SWERVE_ARRIVAL : arriveDistance; }
+    void SetWaypoint(Waypoint* wp);
+    void StartRecycle(float delay);
+    void CancelRecycle();
+    void Recycling();
+    void StiffMove();
+    // Puts the car on `spot` facing its successor (read once), which becomes the target.
+    void PlaceOn(Waypoint& spot);
+
+protected:
+    void Start() override;
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    void Sense();
+    // Casts the rays in order; returns whether any hit and the swerve factor of the last hit.
+    bool Cast(const Ray* rays, int count, float& swerve) const;
+    bool Hits(float angle, float length) const;
+    void SteerTowardsWaypoint();
+    void CheckArrival();
+    void DriveWheels();
+    void DriveFront(WheelCollider& wheel);
+    void DriveRear(WheelCollider& wheel);
+
+    std::vector<bool> front_;  // parallel to m_Wheels
+};
+
+}  // namespace ak
