@@ -44,17 +44,25 @@ void Lifecycle::EndConstruction() {
     }
 }
 
+// The trees' components are listed on one shared stack rather than in a fresh vector per call,
+// so that activating and deactivating (a pooled object's whole life) allocates nothing once the
+// stack has grown. Hooks may activate other trees meanwhile: each call keeps to its own slice,
+// read by index, and drops it when done.
 void Lifecycle::ActivateTree(GameObject& root) {
-    std::vector<Component*> components;
-    CollectComponents(root, true, components);
-    for (Component* c : components) Create(*c);
-    for (Component* c : components) Enable(*c);
+    const std::size_t begin = treeStack_.size();
+    CollectComponents(root, true, treeStack_);
+    const std::size_t end = treeStack_.size();
+    for (std::size_t i = begin; i < end; ++i) Create(*treeStack_[i]);
+    for (std::size_t i = begin; i < end; ++i) Enable(*treeStack_[i]);
+    treeStack_.resize(begin);
 }
 
 void Lifecycle::DeactivateTree(GameObject& root) {
-    std::vector<Component*> components;
-    CollectComponents(root, false, components);
-    for (Component* c : components) Disable(*c);
+    const std::size_t begin = treeStack_.size();
+    CollectComponents(root, false, treeStack_);
+    const std::size_t end = treeStack_.size();
+    for (std::size_t i = begin; i < end; ++i) Disable(*treeStack_[i]);
+    treeStack_.resize(begin);
 }
 
 void Lifecycle::ActiveChanged(GameObject& object, bool active) {

@@ -80,6 +80,7 @@ private:
     std::vector<Component*> pendingStart_;
     std::vector<Object*> destroyQueue_;
     std::vector<GameObject*> constructed_;
+    std::vector<Component*> treeStack_;  // components of the trees being (de)activated
     int constructionDepth_ = 0;
 };
 

@@ -30,6 +30,15 @@ TEST_P(LifecycleOrder, CallbacksRunInOrder) {
               expected);
 }
 
+// Activates another object from its OnEnable, so that one tree's activation runs inside another's.
+class Activator : public Component {
+public:
+    GameObject* other = nullptr;
+
+protected:
+    void OnEnable() override { other->SetActive(true); }
+};
+
 const LifecycleCase CASES[] = {
     {"CreatedActive",
      [](Runtime& rt) {
@@ -103,6 +112,20 @@ const LifecycleCase CASES[] = {
          rt.Tick(0.02f);
      },
      {"o:create", "o:enable", "o:disable", "o:enable", "o:start", "o:update", "o:disable", "o:enable", "o:update"}},
+    {"TreeActivatedFromAnotherTreesOnEnable",
+     [](Runtime&) {
+         GameObject& other = GameObject::Create("other");
+         other.SetActive(false);
+         AddRecorder(other, "b");
+         AddRecorder(GameObject::Create("b2", other.transform()), "b2");
+         GameObject& root = GameObject::Create("root");
+         root.SetActive(false);
+         AddRecorder(root, "a");
+         root.AddComponent<Activator>().other = &other;
+         AddRecorder(GameObject::Create("a2", root.transform()), "a2");
+         root.SetActive(true);
+     },
+     {"a:create", "a2:create", "a:enable", "b:create", "b2:create", "b:enable", "b2:enable", "a2:enable"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runtime, LifecycleOrder, ::testing::ValuesIn(CASES),
