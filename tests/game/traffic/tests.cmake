@@ -1,0 +1,6 @@
+ak_test(NAME test_traffic LABEL roads SOURCES
+  ${AK_TEST_DIR}/WaypointTest.cpp
+  ${AK_TEST_DIR}/SpawnCandidateTest.cpp
+  ${AK_TEST_DIR}/WaypointAlterTest.cpp
+  ${AK_TEST_DIR}/PlayerDetectorTest.cpp
+  ${AK_TEST_DIR}/WaypointRoadTest.cpp)
