@@ -15,3 +15,12 @@ pkg_check_modules(HTTPLIB IMPORTED_TARGET cpp-httplib)
 find_package(Bullet REQUIRED)
 # Text formats: ICU lives only in engine/text; it carries its own culture data.
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc)
+# Desktop front end: the window, OpenGL, Dear ImGui and sound live only in app/ (linked to the
+# app targets alone). Debian's libimgui.a carries the SDL2 and OpenGL3 backends; its font
+# rasteriser and our PNG writer come from stb.
+find_package(SDL2 CONFIG REQUIRED)
+find_package(SDL2_mixer CONFIG REQUIRED)
+set(OpenGL_GL_PREFERENCE GLVND)
+find_package(OpenGL REQUIRED)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)

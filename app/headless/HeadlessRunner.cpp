@@ -1,7 +1,9 @@
 #include "app/headless/HeadlessRunner.h"
 
+#include "app/script/ScriptFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
 #include "packages/audio/AudioToolkit.h"
 
 namespace ak {
@@ -13,12 +15,15 @@ int HeadlessRunner::Run(const std::function<bool(Runtime&)>& setup) {
         Runtime runtime(options_.seed);
         // No sound device here: the game's sounds are chosen and timed, and heard by nobody.
         AudioToolkit sound(AudioLibrary::LoadDefault().value_or(AudioLibrary{}), std::make_unique<SilentAudioBackend>());
-        if (!setup(runtime)) {
+        std::optional<InputScript> script;
+        if (!options_.script.empty()) script = ScriptFile::Load(options_.script);
+        if ((!options_.script.empty() && !script) || !setup(runtime)) {
             code = 1;
         } else {
             const long limit = options_.frames.value_or(options_.safetyLimit);
             long frame = 0;
             while (frame < limit && !runtime.QuitRequested()) {
+                if (script) script->Advance(Input::State(), options_.dt);
                 runtime.Tick(options_.dt);
                 ++frame;
             }

@@ -1,10 +1,12 @@
 #pragma once
 // Runs the game without a window or sound device: steps the runtime with a fixed dt until the
-// game asks to quit or the frame limit is reached, with the log on stderr.
+// game asks to quit or the frame limit is reached, with the log on stderr. An input script, if
+// given, feeds its timed inputs before each frame.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace ak {
 
@@ -16,6 +18,8 @@ struct HeadlessOptions {
     // Frames to run; without it, until quit is requested or the safety limit.
     std::optional<long> frames;
     long safetyLimit = 45L * 60 * 10;
+    // An input script file (see ScriptFile); empty for none.
+    std::string script;
 };
 
 class HeadlessRunner {

@@ -1,0 +1,91 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace ak {
+namespace {
+
+bool ParseNumber(std::string_view text, double& out) {
+    const std::string s(text);
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return end && *end == '\0' && !s.empty();
+}
+
+bool Fail(const char* arg) {
+    std::fprintf(stderr, "antarkota: unknown or incomplete argument '%s'\n", arg);
+    CommandLine::PrintUsage();
+    return false;
+}
+
+}  // namespace
+
+void CommandLine::PrintUsage() {
+    std::fprintf(stderr,
+                 "usage: antarkota [--headless | --desktop] [--scene NAME | --scene-file PATH] [--script PATH]\n"
+                 "                 [--frames N] [--dt SECONDS] [--seed N] [--screenshot-at SECONDS:PATH]...\n"
+                 "                 [--fullscreen]\n"
+                 "  (neither)          the desktop game in a window when a display is available, else headless\n"
+                 "  --headless         run without a window or sound device\n"
+                 "  --desktop          run in a window, or fail when there is no display\n"
+                 "  --scene NAME       load content/scenes/NAME.json (default: the built-in hello scene)\n"
+                 "  --scene-file PATH  load the scene file at PATH\n"
+                 "  --script PATH      feed the timed inputs of PATH (docs/input.md)\n"
+                 "  --frames N         run N frames (default: until the game quits or the window closes)\n"
+                 "  --dt S             fixed frame time in seconds (default 1/45 headless, the target frame\n"
+                 "                     rate or 1/60 in the window)\n"
+                 "  --seed N           seed of the random generator\n"
+                 "  --screenshot-at S:PATH  write a PNG of the window at S simulated seconds (repeatable)\n"
+                 "  --fullscreen       start in full screen\n");
+}
+
+std::optional<ScreenshotRequest> CommandLine::ParseScreenshot(const std::string& text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 >= text.size()) return std::nullopt;
+    double seconds = 0.0;
+    if (!ParseNumber(std::string_view(text).substr(0, colon), seconds) || seconds < 0.0) return std::nullopt;
+    return ScreenshotRequest{seconds, text.substr(colon + 1)};
+}
+
+std::optional<RunOptions> CommandLine::Parse(int argc, const char* const* argv) {
+    RunOptions o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        double value = 0.0;
+        if (arg == "--headless" || arg == "--desktop") {
+            o.frontEnd = arg == "--headless" ? FrontEnd::Headless : FrontEnd::Desktop;
+        } else if (arg == "--fullscreen") {
+            o.fullscreen = true;
+        } else if ((arg == "--frames" || arg == "--dt" || arg == "--seed") && hasValue &&
+                   ParseNumber(argv[i + 1], value) && value >= 0.0) {
+            ++i;
+            if (arg == "--frames") o.frames = static_cast<long>(value);
+            if (arg == "--dt") o.dt = static_cast<float>(value);
+            if (arg == "--seed") o.seed = static_cast<std::uint32_t>(value);
+        } else if ((arg == "--scene" || arg == "--scene-file") && hasValue && o.scene.empty() && o.sceneFile.empty()) {
+            (arg == "--scene" ? o.scene : o.sceneFile) = argv[++i];
+        } else if (arg == "--script" && hasValue && o.script.empty()) {
+            o.script = argv[++i];
+        } else if (arg == "--screenshot-at" && hasValue) {
+            const std::optional<ScreenshotRequest> shot = ParseScreenshot(argv[++i]);
+            if (!shot) {
+                std::fprintf(stderr, "antarkota: --screenshot-at wants SECONDS:PATH, got '%s'\n", argv[i]);
+                return std::nullopt;
+            }
+            o.screenshots.push_back(*shot);
+        } else {
+            Fail(argv[i]);
+            return std::nullopt;
+        }
+    }
+    if (o.frontEnd == FrontEnd::Headless && !o.screenshots.empty()) {
+        std::fprintf(stderr, "antarkota: --screenshot-at needs the window; a headless run draws nothing\n");
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace ak

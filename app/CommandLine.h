@@ -1,0 +1,41 @@
+#pragma once
+// The executable's arguments. Both front ends take the same world and script options; the
+// window-only ones (screenshots) are refused for headless runs because nothing is drawn there.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ak {
+
+enum class FrontEnd { Auto, Headless, Desktop };
+
+struct ScreenshotRequest {
+    double seconds = 0.0;  // simulated time since the start
+    std::string path;
+};
+
+struct RunOptions {
+    FrontEnd frontEnd = FrontEnd::Auto;
+    std::string scene;
+    std::string sceneFile;
+    std::string script;
+    std::optional<long> frames;
+    std::optional<float> dt;
+    std::uint32_t seed = 5489u;
+    std::vector<ScreenshotRequest> screenshots;
+    bool fullscreen = false;
+};
+
+class CommandLine {
+public:
+    // Writes what was wrong and the usage to stderr and returns nothing on a bad command line.
+    static std::optional<RunOptions> Parse(int argc, const char* const* argv);
+    static void PrintUsage();
+
+private:
+    static std::optional<ScreenshotRequest> ParseScreenshot(const std::string& text);
+};
+
+}  // namespace ak

@@ -1,0 +1,30 @@
+#include "app/GameSetup.h"
+
+#include "app/controls/BusControls.h"
+#include "app/controls/DragGestures.h"
+#include "app/headless/HelloScene.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "game/infra/GameTypes.h"
+
+namespace ak {
+
+bool GameSetup::operator()(Runtime& runtime) const {
+    if (scene_.empty() && sceneFile_.empty()) return HelloScene::Build(runtime);
+    HelloScene::RegisterTypes();
+    RegisterGameTypes();
+    const Scene* loaded = sceneFile_.empty() ? SceneManager::LoadScene(scene_) : SceneManager::LoadSceneFile(sceneFile_);
+    if (!loaded) return false;
+    AddControls();
+    return true;
+}
+
+void GameSetup::AddControls() {
+    GameObject& controls = GameObject::Create("PlayerControls");
+    Runtime::Current().KeepAcrossLoads(controls);
+    controls.AddComponent<BusControls>();
+    controls.AddComponent<DragGestures>();
+}
+
+}  // namespace ak

@@ -1,0 +1,26 @@
+#pragma once
+// Builds the world a run starts with, the same for both front ends: the named scene, the scene
+// file or the built-in hello scene, plus the player's controls (keys to the bus's operations),
+// which sit in the keep-across-loads scene so that scene changes keep them.
+
+#include <functional>
+#include <string>
+
+namespace ak {
+
+class Runtime;
+
+class GameSetup {
+public:
+    GameSetup(std::string scene, std::string sceneFile) : scene_(std::move(scene)), sceneFile_(std::move(sceneFile)) {}
+    // False when the scene could not be loaded (the loader has said why).
+    bool operator()(Runtime& runtime) const;
+
+private:
+    static void AddControls();
+
+    std::string scene_;
+    std::string sceneFile_;
+};
+
+}  // namespace ak

@@ -1,0 +1,235 @@
+#include "app/audio/ClipSynth.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <numbers>
+
+namespace ak {
+namespace {
+
+constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
+
+// Deterministic noise, independent of the game's random generator.
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : state_(seed | 1u) {}
+    float Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
+    }
+
+private:
+    std::uint32_t state_;
+};
+
+struct Clip {
+    std::vector<float> samples;
+    int rate;
+    Clip(float seconds, int sampleRate)
+        : samples(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate))), rate(sampleRate) {}
+    float T(std::size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
+    float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(rate); }
+};
+
+// Attack and release in seconds, linear.
+float Envelope(float t, float length, float attack, float release) {
+    return std::clamp(std::min(t / std::max(attack, 1e-4f), (length - t) / std::max(release, 1e-4f)), 0.0f, 1.0f);
+}
+
+float Square(float phase) { return std::sin(phase) >= 0.0f ? 1.0f : -1.0f; }
+
+int NumberOf(std::string_view clip) {
+    const std::size_t underscore = clip.rfind('_');
+    int n = 1;
+    if (underscore != std::string_view::npos) std::from_chars(clip.data() + underscore + 1, clip.data() + clip.size(), n);
+    return std::max(n, 1);
+}
+
+// A one-pole low-pass over white noise: `smooth` near 1 rumbles, near 0 hisses.
+void FilteredNoise(Clip& c, std::uint32_t seed, float smooth, float gain, const std::function<float(float)>& env) {
+    Noise noise(seed);
+    float lp = 0.0f;
+    for (std::size_t i = 0; i < c.samples.size(); ++i) {
+        lp = lp * smooth + noise.Next() * (1.0f - smooth);
+        c.samples[i] += lp * gain * env(c.T(i));
+    }
+}
+
+void Tone(Clip& c, float from, float to, float freq, float gain, float (*wave)(float)) {
+    const std::size_t a = static_cast<std::size_t>(from * static_cast<float>(c.rate));
+    const std::size_t b = std::min(c.samples.size(), static_cast<std::size_t>(to * static_cast<float>(c.rate)));
+    for (std::size_t i = a; i < b; ++i) {
+        const float t = c.T(i) - from;
+        c.samples[i] += gain * wave(TAU * freq * t) * Envelope(t, to - from, 0.01f, 0.03f);
+    }
+}
+
+float Sine(float phase) { return std::sin(phase); }
+float Buzz(float phase) { return 0.6f * Square(phase) + 0.4f * std::sin(2.0f * phase); }
+
+Clip Horn(int n, int rate) {
+    Clip c(1.2f, rate);
+    const float base = 260.0f + 45.0f * static_cast<float>(n - 1);
+    Tone(c, 0.0f, 1.2f, base, 0.30f, Buzz);
+    Tone(c, 0.0f, 1.2f, base * 1.26f, 0.25f, Buzz);  // a major third: the two-tone horn
+    return c;
+}
+
+// Telolet horns play short tunes; each number has its own.
+Clip Telolet(int n, int rate) {
+    static constexpr std::array<std::array<int, 6>, 8> TUNES{{
+        {0, 4, 7, 4, 0, 7}, {7, 4, 0, 4, 7, 12}, {0, 2, 4, 7, 4, 2}, {12, 7, 4, 0, 4, 7},
+        {0, 7, 12, 7, 0, 12}, {4, 7, 9, 7, 4, 0}, {0, 5, 9, 12, 9, 5}, {9, 7, 4, 2, 0, 4},
+    }};
+    const auto& tune = TUNES[static_cast<std::size_t>(n - 1) % TUNES.size()];
+    Clip c(3.5f, rate);
+    const float step = c.Length() / static_cast<float>(tune.size());
+    for (std::size_t i = 0; i < tune.size(); ++i) {
+        const float f = 440.0f * std::pow(2.0f, static_cast<float>(tune[i]) / 12.0f);
+        Tone(c, step * static_cast<float>(i), step * static_cast<float>(i + 1) - 0.04f, f, 0.35f, Buzz);
+    }
+    return c;
+}
+
+Clip Hiss(float seconds, float smooth, std::uint32_t seed, int rate) {
+    Clip c(seconds, rate);
+    FilteredNoise(c, seed, smooth, 1.2f, [&](float t) { return std::exp(-2.5f * t / seconds) * Envelope(t, seconds, 0.02f, 0.1f); });
+    return c;
+}
+
+Clip Tick(float freq, int rate) {
+    Clip c(0.1f, rate);
+    for (std::size_t i = 0; i < c.samples.size(); ++i) c.samples[i] = 0.8f * std::sin(TAU * freq * c.T(i)) * std::exp(-60.0f * c.T(i));
+    return c;
+}
+
+Clip Coins(bool rising, int rate) {
+    Clip c(0.8f, rate);
+    for (int k = 0; k < 4; ++k) {
+        const float f = 1800.0f + 300.0f * static_cast<float>(rising ? k : 3 - k);
+        const float start = 0.15f * static_cast<float>(k);
+        for (std::size_t i = static_cast<std::size_t>(start * static_cast<float>(rate)); i < c.samples.size(); ++i) {
+            const float t = c.T(i) - start;
+            c.samples[i] += 0.25f * (std::sin(TAU * f * t) + 0.5f * std::sin(TAU * 2.7f * f * t)) * std::exp(-12.0f * t);
+        }
+    }
+    return c;
+}
+
+Clip Whistle(int rate) {
+    Clip c(1.2f, rate);
+    for (std::size_t i = 0; i < c.samples.size(); ++i) {
+        const float t = c.T(i);
+        const float trill = 0.6f + 0.4f * std::sin(TAU * 28.0f * t);
+        c.samples[i] = 0.5f * std::sin(TAU * 2900.0f * t + 3.0f * std::sin(TAU * 28.0f * t)) * trill * Envelope(t, 1.2f, 0.02f, 0.15f);
+    }
+    return c;
+}
+
+Clip Rain(int rate) {
+    Clip c(2.0f, rate);
+    FilteredNoise(c, 77u, 0.35f, 0.6f, [](float) { return 1.0f; });
+    // Crossfade the ends so the loop has no seam.
+    const std::size_t fade = static_cast<std::size_t>(0.1f * static_cast<float>(rate));
+    for (std::size_t i = 0; i < fade; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(fade);
+        float& tail = c.samples[c.samples.size() - fade + i];
+        tail = tail * (1.0f - w) + c.samples[i] * w;
+    }
+    return c;
+}
+
+Clip Thunder(int n, int rate) {
+    Clip c(4.0f, rate);
+    const float crack = 0.1f * static_cast<float>(n);
+    FilteredNoise(c, 900u + static_cast<std::uint32_t>(n), 0.985f, 6.0f,
+                  [&](float t) { return t < crack ? t / crack : std::exp(-1.2f * (t - crack)); });
+    return c;
+}
+
+Clip Cheer(int n, int rate) {
+    Clip c(2.5f, rate);
+    Noise pick(1234u + static_cast<std::uint32_t>(n));
+    for (int voice = 0; voice < 10; ++voice) {
+        const float f = 500.0f + 250.0f * (pick.Next() + 1.0f);
+        const float wobble = 4.0f + 3.0f * (pick.Next() + 1.0f);
+        for (std::size_t i = 0; i < c.samples.size(); ++i) {
+            const float t = c.T(i);
+            c.samples[i] += 0.06f * std::sin(TAU * f * t + 8.0f * std::sin(TAU * wobble * t)) * Envelope(t, 2.5f, 0.15f, 0.8f);
+        }
+    }
+    FilteredNoise(c, 55u, 0.6f, 0.15f, [](float t) { return Envelope(t, 2.5f, 0.2f, 0.8f); });
+    return c;
+}
+
+Clip Shutter(int rate) {
+    Clip c(0.3f, rate);
+    FilteredNoise(c, 31u, 0.2f, 1.0f, [](float t) { return std::exp(-80.0f * t) + std::exp(-80.0f * std::max(0.0f, t - 0.12f)) * (t > 0.12f ? 1.0f : 0.0f); });
+    return c;
+}
+
+Clip Alarm(int rate) {
+    Clip c(1.5f, rate);
+    for (int k = 0; k < 4; ++k) Tone(c, 0.375f * static_cast<float>(k), 0.375f * static_cast<float>(k) + 0.3f, k % 2 ? 660.0f : 880.0f, 0.4f, Square);
+    return c;
+}
+
+Clip Beep(float freq, float seconds, int rate) {
+    Clip c(seconds, rate);
+    Tone(c, 0.0f, seconds, freq, 0.3f, Sine);
+    return c;
+}
+
+using Recipe = Clip (*)(std::string_view, int);
+
+struct Entry {
+    std::string_view name;  // a trailing '_' names a numbered family
+    Recipe make;
+};
+
+constexpr std::array RECIPES{
+    Entry{"horn_", [](std::string_view n, int r) { return Horn(NumberOf(n), r); }},
+    Entry{"telolet_", [](std::string_view n, int r) { return Telolet(NumberOf(n), r); }},
+    Entry{"cheer_", [](std::string_view n, int r) { return Cheer(NumberOf(n), r); }},
+    Entry{"thunder_", [](std::string_view n, int r) { return Thunder(NumberOf(n), r); }},
+    Entry{"door_pneumatic", [](std::string_view, int r) { return Hiss(1.4f, 0.2f, 11u, r); }},
+    Entry{"air_brake", [](std::string_view, int r) { return Hiss(1.0f, 0.05f, 12u, r); }},
+    Entry{"air_release", [](std::string_view, int r) { return Hiss(0.8f, 0.1f, 13u, r); }},
+    Entry{"wiper_up", [](std::string_view, int r) { return Hiss(0.5f, 0.9f, 14u, r); }},
+    Entry{"wiper_down", [](std::string_view, int r) { return Hiss(0.5f, 0.92f, 15u, r); }},
+    Entry{"tick_on", [](std::string_view, int r) { return Tick(2000.0f, r); }},
+    Entry{"tick_off", [](std::string_view, int r) { return Tick(1400.0f, r); }},
+    Entry{"click", [](std::string_view, int r) { return Tick(3000.0f, r); }},
+    Entry{"coins_in", [](std::string_view, int r) { return Coins(true, r); }},
+    Entry{"coins_out", [](std::string_view, int r) { return Coins(false, r); }},
+    Entry{"whistle", [](std::string_view, int r) { return Whistle(r); }},
+    Entry{"rain_loop", [](std::string_view, int r) { return Rain(r); }},
+    Entry{"shutter", [](std::string_view, int r) { return Shutter(r); }},
+    Entry{"alarm_low", [](std::string_view, int r) { return Alarm(r); }},
+};
+
+const Entry* Find(std::string_view clip) {
+    for (const Entry& e : RECIPES) {
+        if (e.name.ends_with('_') ? clip.starts_with(e.name) : clip == e.name) return &e;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool ClipSynth::HasRecipe(std::string_view clip) { return Find(clip) != nullptr; }
+
+std::vector<float> ClipSynth::Make(std::string_view clip, int sampleRate) {
+    const Entry* e = Find(clip);
+    Clip c = e ? e->make(clip, sampleRate) : Beep(660.0f, 0.2f, sampleRate);
+    for (float& s : c.samples) s = std::clamp(s, -1.0f, 1.0f);
+    return std::move(c.samples);
+}
+
+}  // namespace ak

@@ -1,0 +1,42 @@
+#include "app/controls/ControlBindings.h"
+
+#include <array>
+
+namespace ak {
+namespace {
+
+using K = ControlKind;
+
+constexpr std::array BINDINGS{
+    ControlBinding{K::Vehicle, KeyCode::None, "W / Up", "right trigger", "accelerate", {}},
+    ControlBinding{K::Vehicle, KeyCode::None, "S / Down", "left trigger", "brake", {}},
+    ControlBinding{K::Vehicle, KeyCode::None, "A D / Left Right", "left stick", "steer", {}},
+    ControlBinding{K::Vehicle, KeyCode::E, "E", "Back", "engine on / off", {}},
+    ControlBinding{K::Vehicle, KeyCode::R, "R", "right stick click", "forward / reverse", {}},
+    ControlBinding{K::Door, KeyCode::F, "F", "A", "passenger door", {}},
+    ControlBinding{K::NextView, KeyCode::C, "C", "Y", "next camera view", {}},
+    ControlBinding{K::View, KeyCode::Alpha1, "1", {}, "chase view", {}, 0},
+    ControlBinding{K::View, KeyCode::Alpha2, "2", {}, "cabin view (drag to look around)", {}, 1},
+    ControlBinding{K::View, KeyCode::Alpha3, "3", {}, "top view", {}, 2},
+    ControlBinding{K::View, KeyCode::Alpha4, "4", {}, "door view", {}, 3},
+    ControlBinding{K::Operation, KeyCode::H, "H", "B", "horn", "KlaksonOn"},
+    ControlBinding{K::Operation, KeyCode::T, "T", "X", "telolet horn 1", "Telolet1On"},
+    ControlBinding{K::Operation, KeyCode::Y, "Y", "left stick click", "telolet horn 2", "Telolet2On"},
+    ControlBinding{K::Operation, KeyCode::L, "L", "D-pad up", "head lights", "ToggleLight"},
+    ControlBinding{K::Operation, KeyCode::Z, "Z", "left shoulder", "left indicator", "ToggleSeinKiri"},
+    ControlBinding{K::Operation, KeyCode::X, "X", "right shoulder", "right indicator", "ToggleSeinKanan"},
+    ControlBinding{K::Operation, KeyCode::B, "B", "D-pad left", "hazard lights", "ToggleEmergency"},
+    ControlBinding{K::Operation, KeyCode::V, "V", "D-pad down", "wipers", "ToggleWiper"},
+    ControlBinding{K::Pause, KeyCode::P, "P / Escape", "Start", "pause", {}},
+    ControlBinding{K::Window, KeyCode::None, "F1", {}, "this help", {}},
+    ControlBinding{K::Window, KeyCode::None, "F2", {}, "physics debug lines", {}},
+    ControlBinding{K::Window, KeyCode::None, "F11 / Alt+Enter", {}, "full screen", {}},
+    ControlBinding{K::Window, KeyCode::None, "F12", {}, "screenshot (PNG)", {}},
+    ControlBinding{K::Window, KeyCode::None, "mouse drag", {}, "touch on the screen (turns the cabin view)", {}},
+};
+
+}  // namespace
+
+std::span<const ControlBinding> ControlBindings::All() { return BINDINGS; }
+
+}  // namespace ak

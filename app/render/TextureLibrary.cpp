@@ -1,0 +1,23 @@
+#include "app/render/TextureLibrary.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/storage/ContentFolder.h"
+
+namespace ak {
+
+const GlTexture* TextureLibrary::Find(std::string_view name) {
+    if (name.empty()) return nullptr;
+    auto it = textures_.find(name);
+    if (it == textures_.end()) {
+        std::string path = ContentFolder::Path(folder_ + "/" + std::string(name) + ".png");
+        if (!std::filesystem::exists(path)) path = ContentFolder::Path(folder_ + "/" + std::string(name) + ".jpg");
+        auto texture = std::make_unique<GlTexture>(path);
+        if (!texture->loaded()) Log::Info("render: no picture '", name, "' in content/", folder_, "; drawn plain");
+        it = textures_.emplace(std::string(name), std::move(texture)).first;
+    }
+    return it->second->loaded() ? it->second.get() : nullptr;
+}
+
+}  // namespace ak

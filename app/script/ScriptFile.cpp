@@ -1,0 +1,60 @@
+#include "app/script/ScriptFile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "engine/storage/ContentFolder.h"
+
+namespace ak {
+
+std::optional<std::string> ScriptFile::ResolvePath(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec)) return path;
+    if (fs::path(path).is_relative()) {
+        const fs::path beside = fs::path(ContentFolder::Root()).parent_path() / path;
+        if (fs::is_regular_file(beside, ec)) return beside.string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ScriptFile::LinesOfJson(const std::string& text, const std::string& path) {
+    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("inputs") || !doc["inputs"].is_array()) {
+        Log::Error(path, ": expected a JSON object {\"inputs\": [\"<seconds> <action> ...\", ...]}");
+        return std::nullopt;
+    }
+    std::string lines;
+    for (std::size_t i = 0; i < doc["inputs"].size(); ++i) {
+        const nlohmann::json& entry = doc["inputs"][i];
+        if (!entry.is_string()) {
+            Log::Error(path, ": /inputs/", i, ": expected a string such as \"0.5 key down W\"");
+            return std::nullopt;
+        }
+        lines += entry.get<std::string>();
+        lines += '\n';
+    }
+    return lines;
+}
+
+std::optional<InputScript> ScriptFile::Load(const std::string& path) {
+    const std::optional<std::string> resolved = ResolvePath(path);
+    if (!resolved) {
+        Log::Error("script: cannot open ", path);
+        return std::nullopt;
+    }
+    std::ifstream in(*resolved, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    std::optional<std::string> text = buffer.str();
+    if (std::filesystem::path(*resolved).extension() == ".json") text = LinesOfJson(*text, *resolved);
+    if (!text) return std::nullopt;
+    InputScript script;
+    if (!script.Load(*text, *resolved)) return std::nullopt;
+    return script;
+}
+
+}  // namespace ak

@@ -1,0 +1,101 @@
+#include "app/ui/TextPainter.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/ui/FontAtlas.h"
+#include "app/ui/RichText.h"
+
+namespace ak {
+namespace {
+
+struct Piece {
+    std::string text;
+    float size;
+    ImU32 color;
+    float width;
+    bool newline;  // the piece starts a new line
+};
+
+struct Line {
+    std::vector<Piece> pieces;
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+ImU32 ToImU32(const Color& c, float alpha) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha)); }
+
+// Splits runs into words (spaces kept at the end of the word) and forced line breaks.
+std::vector<Piece> Pieces(const Text& label, ImFont& font, float pixelsPerUnit, float alpha) {
+    std::vector<Piece> out;
+    for (const TextRun& run : label.richText ? RichText::Parse(label.text) : std::vector<TextRun>{{label.text, {}, {}}}) {
+        const float size = run.size.value_or(label.fontSize) * pixelsPerUnit;
+        const ImU32 color = ToImU32(run.color.value_or(label.color), alpha);
+        std::size_t start = 0;
+        bool newline = false;
+        for (std::size_t i = 0; i <= run.text.size(); ++i) {
+            const bool end = i == run.text.size();
+            if (!end && run.text[i] != ' ' && run.text[i] != '\n') continue;
+            const std::string word = run.text.substr(start, i - start + (!end && run.text[i] == ' ' ? 1 : 0));
+            if (!word.empty()) {
+                out.push_back({word, size, color, font.CalcTextSizeA(size, 1e9f, 0.0f, word.c_str()).x, newline});
+                newline = false;
+            }
+            if (!end && run.text[i] == '\n') {
+                if (word.empty()) out.push_back({"", size, color, 0.0f, newline});
+                newline = true;
+            }
+            start = i + 1;
+        }
+        if (newline) out.push_back({"", size, color, 0.0f, true});
+    }
+    return out;
+}
+
+std::vector<Line> Wrap(const std::vector<Piece>& pieces, float width) {
+    std::vector<Line> lines(1);
+    for (const Piece& p : pieces) {
+        if (p.newline || (lines.back().width + p.width > width + 0.5f && !lines.back().pieces.empty())) lines.emplace_back();
+        lines.back().pieces.push_back(p);
+        lines.back().width += p.width;
+        lines.back().height = std::max(lines.back().height, p.size);
+    }
+    return lines;
+}
+
+}  // namespace
+
+void TextPainter::Draw(ImDrawList& list, const Text& label, const ImVec2& min, const ImVec2& max, float pixelsPerUnit,
+                       float alpha) {
+    ImFont* font = fonts_.font();
+    if (!font || label.text.empty()) return;
+    fonts_.Note(label.text);
+    const std::vector<Line> lines = Wrap(Pieces(label, *font, pixelsPerUnit, alpha), max.x - min.x);
+    float total = 0.0f;
+    for (const Line& l : lines) total += l.height;
+    const int a = static_cast<int>(label.alignment);
+    const int column = a % 3, row = a / 3;
+    float y = row == 0 ? min.y : row == 1 ? (min.y + max.y - total) * 0.5f : max.y - total;
+    for (const Line& l : lines) {
+        float x = column == 0 ? min.x : column == 1 ? (min.x + max.x - l.width) * 0.5f : max.x - l.width;
+        for (const Piece& p : l.pieces) {
+            list.AddText(font, p.size, ImVec2(x, y + l.height - p.size), p.color, p.text.c_str());
+            x += p.width;
+        }
+        y += l.height;
+    }
+}
+
+void TextPainter::DrawCentered(ImDrawList& list, std::string_view text, const ImVec2& center, float size,
+                               const Color& color) {
+    ImFont* font = fonts_.font();
+    if (!font || text.empty()) return;
+    fonts_.Note(text);
+    const std::string s(text);
+    const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0.0f, s.c_str());
+    list.AddText(font, size, ImVec2(center.x - extent.x * 0.5f, center.y - extent.y * 0.5f), ToImU32(color, 1.0f),
+                 s.c_str());
+}
+
+}  // namespace ak
