@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
@@ -129,7 +130,7 @@ std::optional<Feed> AccelEntry(LineReader& r) {
 }
 
 std::optional<Feed> ReadEntry(LineReader& r) {
-    const auto action = r.Word("key, mouse, touch, axis or accel");
+    const auto action = r.Word("key, mouse, touch, axis, accel or quit");
     if (!action) return std::nullopt;
     std::optional<Feed> feed;
     if (*action == "key") feed = KeyEntry(r);
@@ -137,7 +138,8 @@ std::optional<Feed> ReadEntry(LineReader& r) {
     else if (*action == "touch") feed = TouchEntry(r);
     else if (*action == "axis") feed = AxisEntry(r);
     else if (*action == "accel") feed = AccelEntry(r);
-    else r.Reject("key, mouse, touch, axis or accel");
+    else if (*action == "quit") feed = Feed([](InputState&) { Application::Quit(); });
+    else r.Reject("key, mouse, touch, axis, accel or quit");
     if (feed && !r.AtEnd()) return std::nullopt;
     return feed;
 }
