@@ -103,14 +103,14 @@ Clip Hiss(float seconds, float smooth, std::uint32_t seed, int rate) {
     return c;
 }
 
-Clip Tick(float freq, int rate) {
-    Clip c(0.1f, rate);
+Clip Tick(float freq, float seconds, int rate) {
+    Clip c(seconds, rate);
     for (std::size_t i = 0; i < c.samples.size(); ++i) c.samples[i] = 0.8f * std::sin(TAU * freq * c.T(i)) * std::exp(-60.0f * c.T(i));
     return c;
 }
 
-Clip Coins(bool rising, int rate) {
-    Clip c(0.8f, rate);
+Clip Coins(bool rising, float seconds, int rate) {
+    Clip c(seconds, rate);
     for (int k = 0; k < 4; ++k) {
         const float f = 1800.0f + 300.0f * static_cast<float>(rising ? k : 3 - k);
         const float start = 0.15f * static_cast<float>(k);
@@ -203,11 +203,11 @@ constexpr std::array RECIPES{
     Entry{"air_release", [](std::string_view, int r) { return Hiss(0.8f, 0.1f, 13u, r); }},
     Entry{"wiper_up", [](std::string_view, int r) { return Hiss(0.5f, 0.9f, 14u, r); }},
     Entry{"wiper_down", [](std::string_view, int r) { return Hiss(0.5f, 0.92f, 15u, r); }},
-    Entry{"tick_on", [](std::string_view, int r) { return Tick(2000.0f, r); }},
-    Entry{"tick_off", [](std::string_view, int r) { return Tick(1400.0f, r); }},
-    Entry{"click", [](std::string_view, int r) { return Tick(3000.0f, r); }},
-    Entry{"coins_in", [](std::string_view, int r) { return Coins(true, r); }},
-    Entry{"coins_out", [](std::string_view, int r) { return Coins(false, r); }},
+    Entry{"tick_on", [](std::string_view, int r) { return Tick(2000.0f, 0.1f, r); }},
+    Entry{"tick_off", [](std::string_view, int r) { return Tick(1400.0f, 0.1f, r); }},
+    Entry{"click", [](std::string_view, int r) { return Tick(3000.0f, 0.15f, r); }},
+    Entry{"coins_in", [](std::string_view, int r) { return Coins(true, 0.8f, r); }},
+    Entry{"coins_out", [](std::string_view, int r) { return Coins(false, 0.6f, r); }},
     Entry{"whistle", [](std::string_view, int r) { return Whistle(r); }},
     Entry{"rain_loop", [](std::string_view, int r) { return Rain(r); }},
     Entry{"shutter", [](std::string_view, int r) { return Shutter(r); }},

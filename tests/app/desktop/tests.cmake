@@ -1,0 +1,19 @@
+# The desktop front end. test_desktop runs anywhere; test_desktop_window needs a display and is
+# wrapped in xvfb-run when that is installed (it skips itself when no display can be had).
+# Mesa's drivers keep allocations to the end of the process: lsan.supp names only their frames.
+ak_test(NAME test_desktop LABEL desktop LIBS ak_app SOURCES
+  ${AK_TEST_DIR}/RichTextTest.cpp
+  ${AK_TEST_DIR}/ClipSynthTest.cpp
+  ${AK_TEST_DIR}/BusControlsTest.cpp)
+
+add_executable(test_desktop_window ${AK_TEST_DIR}/DesktopWindowTest.cpp)
+target_link_libraries(test_desktop_window PRIVATE ak_test_support ak_app)
+find_program(AK_XVFB_RUN xvfb-run)
+if(AK_XVFB_RUN)
+  add_test(NAME desktop_window COMMAND ${AK_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:test_desktop_window>)
+else()
+  add_test(NAME desktop_window COMMAND test_desktop_window)
+endif()
+set_tests_properties(desktop_window PROPERTIES LABELS desktop
+  ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${AK_TEST_DIR}/lsan.supp"
+  SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
