@@ -76,6 +76,8 @@ struct StopZone : GameFixture, ::testing::Test {
 TEST_F(StopZone, EnteringInFirstGearReportsAtOnceWithoutAPoll) {
     Build({{200, 40}}, 1);
     DriveIn(12);
+    const float front = BusElementAssistant::_Instance.Get()->transform().position().z + 6.4f;
+    EXPECT_NEAR(front, 200.0f, 0.2f) << "the body tagged Player entered, not the bus's 80 m spawn volume";
     EXPECT_EQ(vehicle->currentGear(), 0);
     EXPECT_EQ(stops, std::vector<int>{enteredAt});
     EXPECT_TRUE(drives.empty());
