@@ -1,7 +1,8 @@
 #pragma once
 // Runs the game without a window or sound device: steps the runtime with a fixed dt until the
-// game asks to quit or the frame limit is reached, with the log on stderr. An input script, if
-// given, feeds its timed inputs before each frame.
+// game asks to quit or the frame limit is reached, with the log on stderr and the transcript of
+// the drive (TripTranscript) on stdout. An input script, if given, feeds its timed inputs before
+// each frame, and the scripted drive plays on a scratch data folder (ScratchDataFolder).
 
 #include <cstdint>
 #include <functional>

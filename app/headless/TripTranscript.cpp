@@ -1,0 +1,87 @@
+#include "app/headless/TripTranscript.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/core/BusElementAssistant.h"
+#include "game/core/GameManager.h"
+#include "game/passengers/PassengerBehaviour.h"
+#include "game/save/SaveStoreManager.h"
+
+namespace ak {
+namespace {
+
+// Culture-free, so the transcript reads the same on every machine.
+std::string Distance() {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(BusElementAssistant::TotalDistance()));
+    return std::string("displayed distance ") + text;
+}
+
+// Where the door was offered last: the stop or terminal whose list the door runs.
+std::string DoorPlace() {
+    const Component* place = BusElementAssistant::OnDoorOpen.owner.Get();
+    return place ? place->gameObject().name() : "no stop";
+}
+
+}  // namespace
+
+TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
+    tripStart_ = GameManager::OnTripStart.Add([this] { TripStart(); });
+    tripEnd_ = GameManager::OnTripEnd.Add([this] { TripEnd(); });
+    doorOpen_ = BusElementAssistant::OnBusDoorOpen.Add([this] { Door(true); });
+    doorClose_ = BusElementAssistant::OnBusDoorClose.Add([this] { Door(false); });
+}
+
+TripTranscript::~TripTranscript() {
+    GameManager::OnTripStart.Remove(tripStart_);
+    GameManager::OnTripEnd.Remove(tripEnd_);
+    BusElementAssistant::OnBusDoorOpen.Remove(doorOpen_);
+    BusElementAssistant::OnBusDoorClose.Remove(doorClose_);
+}
+
+void TripTranscript::Frame() {
+    if (!BusElementAssistant::_Instance.Get()) return;
+    if (!started_) {
+        started_ = true;
+        TripStart();
+    }
+    Passengers();
+}
+
+void TripTranscript::Finish() {
+    if (started_) Line("end of the run: " + std::to_string(tripsEnded_) + " trip(s) ended");
+}
+
+void TripTranscript::Line(const std::string& text) const {
+    std::fprintf(out_, "[%8.2f] %s\n", Time::ElapsedTimeDouble(), text.c_str());
+    std::fflush(out_);
+}
+
+void TripTranscript::TripStart() const { Line("trip start at " + SaveStoreManager::Start_Location()); }
+
+void TripTranscript::TripEnd() {
+    ++tripsEnded_;
+    const int passengerBonus = BusElementAssistant::PassengerBonus();
+    const int distanceBonus = BusElementAssistant::DistanceBonus();
+    const int teloletBonus = BusElementAssistant::TeloletBonus();
+    Line("trip end: " + std::to_string(BusElementAssistant::TotalPassenger()) + " seated, " + Distance() +
+         "; passenger bonus " + std::to_string(passengerBonus) + ", distance bonus " + std::to_string(distanceBonus) +
+         ", telolet bonus " + std::to_string(teloletBonus) + ", total " +
+         std::to_string(passengerBonus + distanceBonus + teloletBonus));
+}
+
+void TripTranscript::Door(bool open) const {
+    Line(std::string(open ? "door open at " : "door closed at ") + DoorPlace() + ", " + Distance());
+}
+
+void TripTranscript::Passengers() {
+    const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
+    const int onBoard = static_cast<int>(bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().size());
+    const int seated = BusElementAssistant::TotalPassenger();
+    if (onBoard == onBoard_ && seated == seated_) return;
+    onBoard_ = onBoard;
+    seated_ = seated;
+    Line("passengers: " + std::to_string(onBoard) + " on board, " + std::to_string(seated) + " seated");
+}
+
+}  // namespace ak

@@ -1,0 +1,45 @@
+#pragma once
+// What a drive did, one line per event in the order it happened, each stamped with the simulated
+// time: trip starts (with the start location), the door opening and closing (where, and the
+// displayed distance), the passengers on board and seated whenever either number changes, and
+// each trip end with its three bonuses. Only simulated time and the game's own state go in, so
+// the same script and seed print the same transcript.
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Event.h"
+
+namespace ak {
+
+class TripTranscript {
+public:
+    explicit TripTranscript(std::FILE* out);
+    ~TripTranscript();
+    TripTranscript(const TripTranscript&) = delete;
+    TripTranscript& operator=(const TripTranscript&) = delete;
+
+    // After each frame: the first one starts the transcript, every one notes passenger changes.
+    void Frame();
+    // The closing line, if the run had a bus.
+    void Finish();
+
+private:
+    void Line(const std::string& text) const;
+    void TripStart() const;
+    void TripEnd();
+    void Door(bool open) const;
+    void Passengers();
+
+    std::FILE* out_;
+    EventToken tripStart_ = 0;
+    EventToken tripEnd_ = 0;
+    EventToken doorOpen_ = 0;
+    EventToken doorClose_ = 0;
+    bool started_ = false;
+    int onBoard_ = 0;
+    int seated_ = 0;
+    int tripsEnded_ = 0;
+};
+
+}  // namespace ak
