@@ -17,7 +17,7 @@ enum class SurfaceRole { Other, PlayerBus, Vehicle, Person, Stop, Terminal, Lamp
 
 class ReadablePalette {
 public:
-    // `flatBox` is the world size of a box stand-in (zero otherwise): a wide flat one is ground.
+    // `flatBox` is the world size of what is drawn (zero if unknown): a wide flat one is ground.
     static SurfaceRole RoleOf(const GameObject& object, const Vector3& flatBox = Vec3::Zero);
     static Color ColorOf(SurfaceRole role, const GameObject& object);
 

@@ -138,10 +138,11 @@ void SceneRenderer::DrawMeshRenderer(const MeshRenderer& renderer) {
     const MeshFilter* filter = renderer.gameObject().GetComponent<MeshFilter>();
     if (!filter || !filter->mesh) return;
     const std::shared_ptr<Material> material = renderer.sharedMaterial();
-    const Color color = material && material->HasProperty("_Color")
-                            ? material->color()
-                            : ReadablePalette::ColorOf(ReadablePalette::RoleOf(renderer.gameObject()), renderer.gameObject());
-    DrawSurface(filter->mesh, renderer.transform().localToWorldMatrix(), color, material.get(), false);
+    const bool coloured = material && material->HasProperty("_Color");
+    const SurfaceRole role = ReadablePalette::RoleOf(renderer.gameObject(), renderer.bounds().size());
+    const Color color = coloured ? material->color() : ReadablePalette::ColorOf(role, renderer.gameObject());
+    const bool plainGround = role == SurfaceRole::Ground && (!material || material->mainTexture().empty());
+    DrawSurface(filter->mesh, renderer.transform().localToWorldMatrix(), color, material.get(), plainGround);
 }
 
 void SceneRenderer::DrawSurface(const Mesh& mesh, const Matrix4& model, const Color& color, const Material* material,

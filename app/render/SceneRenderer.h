@@ -5,7 +5,7 @@
 // while the debug view is on, the physics debug lines and trigger outlines.
 //
 // Colours: a material's "_Color" when it has one, else ReadablePalette's colour for what the
-// object is. Lighting: the ambient colour, the scene's directional lights (a default sun when
+// object is; untextured ground gets a faint 4 m grid so that movement over it shows. Lighting: the ambient colour, the scene's directional lights (a default sun when
 // there is none, so shapes read), and the eight point or spot lights nearest to the camera
 // (spots as points). Fog as RenderSettings says.
 

@@ -150,7 +150,10 @@ void UiDrawer::DrawImage(const Image& image, const Box& box, float alpha) {
         RadialFill(*list_, box.min, box.max, center, start, sweep, !image.fillClockwise, color);
         return;
     }
-    if (picture) {
+    if (!picture && !image.sprite.empty()) {
+        // A picture that is not there yet: a panel with its name, so the control can be found.
+        DrawNamedPanel(image.sprite, box, alpha);
+    } else if (picture) {
         const ImVec2 uv0((lo.x - box.min.x) / std::max(w, 1e-3f), (lo.y - box.min.y) / std::max(h, 1e-3f));
         const ImVec2 uv1((hi.x - box.min.x) / std::max(w, 1e-3f), (hi.y - box.min.y) / std::max(h, 1e-3f));
         list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(picture->id())), lo, hi, uv0, uv1, color);
@@ -160,15 +163,17 @@ void UiDrawer::DrawImage(const Image& image, const Box& box, float alpha) {
 }
 
 void UiDrawer::DrawControlPanel(const GameObject& object, const Box& box, float alpha) {
+    DrawNamedPanel(Live<Text>(object) ? std::string_view{} : std::string_view(object.name()), box, alpha);
+}
+
+void UiDrawer::DrawNamedPanel(std::string_view name, const Box& box, float alpha) {
     const float rounding = std::min(box.max.x - box.min.x, box.max.y - box.min.y) * 0.2f;
     list_->AddRectFilled(box.min, box.max, U32(PANEL, alpha), rounding);
     list_->AddRect(box.min, box.max, U32(PANEL_EDGE, alpha), rounding, 0, 2.0f);
-    if (Live<Text>(object)) return;
     const float size = std::clamp((box.max.y - box.min.y) * 0.22f, 12.0f, 28.0f);
     Color caption = Color::White();
     caption.a = alpha;
-    text_.DrawCentered(*list_, object.name(), ImVec2((box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f),
-                       size, caption);
+    text_.DrawCentered(*list_, name, ImVec2((box.min.x + box.max.x) * 0.5f, (box.min.y + box.max.y) * 0.5f), size, caption);
 }
 
 void UiDrawer::DrawToggle(const Toggle& toggle, const Box& box, float alpha) {

@@ -4,9 +4,11 @@
 // rectangles scaled from canvas units to the window, each object's Transform scale applied
 // about its pivot (and passed on to its children). Images (tint, picture from content/sprites,
 // fill), text labels (rich text), and the controls: a control without a picture of its own is
-// drawn as a labelled panel so it can be found; toggles show their state, sliders their value,
+// drawn as a labelled panel so it can be found, and so is a picture whose file is missing; toggles show their state, sliders their value,
 // text inputs their text. Group opacity multiplies in. World texts are drawn first, at their
 // projected place. Where pressable things were drawn goes to hits() for the pointer.
+
+#include <string_view>
 
 #include <imgui.h>
 
@@ -55,6 +57,7 @@ private:
     void DrawObject(GameObject& object, const Box& box, float unitScale);
     void DrawImage(const Image& image, const Box& box, float alpha);
     void DrawControlPanel(const GameObject& object, const Box& box, float alpha);
+    void DrawNamedPanel(std::string_view name, const Box& box, float alpha);
     void DrawToggle(const Toggle& toggle, const Box& box, float alpha);
     void DrawSlider(const Slider& slider, const Box& box, float alpha);
     void DrawInputField(const InputField& field, const Box& box, float unitScale, float alpha);
