@@ -13,6 +13,8 @@
 #include "app/GameSetup.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/storage/ContentFolder.h"
@@ -37,6 +39,20 @@ void AddCar(int index) {
     part("Cabin", ak::Mesh::Box({1.6f, 0.7f, 2.2f}), {0.0f, 1.5f, -0.3f});
     for (int w = 0; w < 4; ++w) {
         part("Wheel", ak::Mesh::Cylinder(0.6f, 0.25f), {w % 2 ? 0.85f : -0.85f, 0.3f, w < 2 ? 1.4f : -1.4f});
+    }
+}
+
+// A scene may leave its camera off for headless runs; the benchmark measures drawing, so it
+// switches on the first object tagged MainCamera when no camera is enabled.
+void EnsureCamera() {
+    if (ak::Camera::main()) return;
+    for (ak::Scene* scene : ak::Runtime::Current().Scenes()) {
+        for (ak::GameObject* root : scene->rootObjects()) {
+            if (root->CompareTag(ak::Camera::MAIN_CAMERA_TAG)) {
+                root->SetActive(true);
+                return;
+            }
+        }
     }
 }
 
@@ -69,6 +85,7 @@ int main(int, char** argv) {
     Clock::time_point start;
     game.SetFrameObserver([&](long frame) {
         if (frame == 1) {
+            EnsureCamera();
             for (int i = 0; i < CARS; ++i) AddCar(i);
         }
         if (frame == WARM_UP) start = Clock::now();
