@@ -113,7 +113,7 @@ void UiDrawer::DrawObject(GameObject& object, const Box& box, float unitScale) {
     const Selectable* control = Live<Selectable>(object);
     const EventTrigger* trigger = Live<EventTrigger>(object);
     if (image) DrawImage(*image, box, alpha);
-    if ((control || trigger) && !image && !Live<Slider>(object) && !Live<Toggle>(object)) {
+    if ((control || trigger) && !image && !Live<Slider>(object) && !Live<Toggle>(object) && !Live<InputField>(object)) {
         DrawControlPanel(object, box, alpha);
     }
     if (const Toggle* t = Live<Toggle>(object)) DrawToggle(*t, box, alpha);
