@@ -29,7 +29,7 @@ public:
     void SetPacing(bool on) { pacing_ = on; }
     // `setup` builds the world in the fresh runtime; returns the process exit code.
     int Run(const std::function<bool(Runtime&)>& setup);
-    // Frames run and the draw calls of the last one, after Run.
+    // Frames run, after Run.
     long frames() const { return frames_; }
 
 private:
