@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <stb_image.h>
 
 #include <cstdlib>
@@ -25,6 +27,20 @@ void PushKey(SDL_Scancode key, bool down) {
     e.key.keysym.scancode = key;
     e.key.keysym.sym = SDL_GetKeyFromScancode(key);
     SDL_PushEvent(&e);
+}
+
+// Keeps the OpenGL driver libraries SDL loaded from being unloaded at shutdown, so that the
+// leak checker can name their frames (lsan.supp suppresses them by name).
+void PinGraphicsDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            const std::string name = info->dlpi_name ? info->dlpi_name : "";
+            for (const char* driver : {"mesa", "_dri", "LLVM", "gallium", "GLX", "EGL"}) {
+                if (name.find(driver) != std::string::npos) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 }
 
 // Distinct colours of a coarse sample of the picture: an empty or one-colour frame has one or two.
@@ -60,6 +76,7 @@ TEST(DesktopWindow, KeysDriveTheBusAndScreenshotsShowIt) {
     game.SetFrameObserver([&](long frame) {
         const VehicleController* bus = PlayerBus::Find();
         if (!bus) return;
+        if (frame == 1) PinGraphicsDrivers();
         if (frame == 30) {
             startZ = bus->transform().position().z;
             PushKey(SDL_SCANCODE_W, true);
