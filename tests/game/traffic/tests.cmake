@@ -4,3 +4,8 @@ ak_test(NAME test_traffic LABEL roads SOURCES
   ${AK_TEST_DIR}/WaypointAlterTest.cpp
   ${AK_TEST_DIR}/PlayerDetectorTest.cpp
   ${AK_TEST_DIR}/WaypointRoadTest.cpp)
+ak_test(NAME test_traffic_ai LABEL trip SOURCES
+  ${AK_TEST_DIR}/AIWheelDriveTest.cpp
+  ${AK_TEST_DIR}/AIManagerTest.cpp
+  ${AK_TEST_DIR}/SpawnerTest.cpp
+  ${AK_TEST_DIR}/SpawnPointTest.cpp)

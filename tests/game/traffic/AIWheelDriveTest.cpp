@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "tests/game/traffic/TrafficFleet.h"
+
+namespace ak::test {
+namespace {
+
+// Obstacles for each ray of a car at the origin facing +Z (sensor 2.3 m ahead, 0.8 m up).
+enum Hit : unsigned { NONE = 0, SIDE_RIGHT = 1, SIDE_LEFT = 2, FRONT_RIGHT = 4, FRONT_LEFT = 8, AHEAD = 16 };
+
+void PlaceObstacles(unsigned hits) {
+    if (hits & SIDE_RIGHT) TrafficFleet::Obstacle({1.5f, 0.8f, 2.5f});     // +80°
+    if (hits & SIDE_LEFT) TrafficFleet::Obstacle({-1.5f, 0.8f, 2.5f});     // -80°
+    if (hits & FRONT_RIGHT) TrafficFleet::Obstacle({1.0f, 0.8f, 10.0f});   // +7°
+    if (hits & FRONT_LEFT) TrafficFleet::Obstacle({-1.0f, 0.8f, 10.0f});   // -7°
+    if (hits & AHEAD) TrafficFleet::Obstacle({0.0f, 0.8f, 8.0f});          // 0°
+}
+
+struct SenseCase {
+    const char* name;
+    bool canAvoid;
+    unsigned hits;
+    float speed;        // km/h measured in the frame before
+    float steer;        // the steering target left from the frame before
+    bool wasBraking;
+    float torque;       // expected
+    bool braking;       // expected
+    float steerAfter;   // expected
+};
+
+class Sensing : public TrafficFleet, public ::testing::WithParamInterface<SenseCase> {};
+
+// One frame of a car without a waypoint (so only the rays touch the steering target).
+TEST_P(Sensing, DecidesTorqueBrakingAndSwerve) {
+    const SenseCase& c = GetParam();
+    AIWheelDrive& car = Car("Car", c.canAvoid);
+    PlaceObstacles(c.hits);
+    Frames(1);
+    car.currentSpeed = c.speed;
+    car.targetSteerAngle = c.steer;
+    car.braking = c.wasBraking;
+    car.targetTorque = 123.0f;
+    Frames(1);
+    EXPECT_FLOAT_EQ(car.targetTorque, c.torque);
+    EXPECT_EQ(car.braking, c.braking);
+    EXPECT_FLOAT_EQ(car.targetSteerAngle, c.steerAfter);
+    EXPECT_EQ(car.avoiding, c.canAvoid && c.hits != NONE);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AIWheelDrive, Sensing,
+    ::testing::Values(
+        SenseCase{"SlowInASharpTurnFullTorque", false, NONE, 9.9f, 25, false, 300, false, 25},
+        SenseCase{"FastInASharpTurnCoasts", false, NONE, 10.1f, 15.1f, false, 0, false, 15.1f},
+        SenseCase{"FastInAGentleTurnDrives", false, NONE, 10.1f, -15, false, 300, false, -15},
+        SenseCase{"AtMaxSpeedNoTorque", false, NONE, 20, 0, false, 0, false, 0},
+        SenseCase{"AClearRoadReleasesTheBrake", false, NONE, 5, 0, true, 300, false, 0},
+        SenseCase{"BrakeModeMovingBrakes", false, AHEAD, 5, 0, false, 0, true, 0},
+        SenseCase{"BrakeModeStandingKeepsReleased", false, AHEAD, 0, 0, false, 0, false, 0},
+        SenseCase{"BrakeModeStandingKeepsBraking", false, AHEAD, 0, 0, true, 0, true, 0},
+        SenseCase{"RightSideSwervesLeft", true, SIDE_RIGHT, 5, 0, true, 123, true, -4.5f},
+        SenseCase{"LeftSideSwervesRight", true, SIDE_LEFT, 5, 0, false, 123, false, 4.5f},
+        SenseCase{"FrontRightSwervesLeft", true, FRONT_RIGHT, 5, 0, false, 123, false, -15},
+        SenseCase{"FrontLeftSwervesRight", true, FRONT_LEFT, 5, 0, false, 123, false, 15},
+        SenseCase{"BothFrontRaysTheLastOneDecides", true, FRONT_RIGHT | FRONT_LEFT, 5, 0, false, 123, false, 15},
+        SenseCase{"FrontOverSide", true, SIDE_LEFT | FRONT_RIGHT, 5, 0, false, 123, false, -15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ArrivalCase {
+    const char* name;
+    bool canAvoid;
+    unsigned hits;
+    float distance;
+    bool arrives;
+};
+
+class Arrival : public TrafficFleet, public ::testing::WithParamInterface<ArrivalCase> {};
+
+TEST_P(Arrival, TheTargetCountsAsReachedWithinFiveOrFifteenWhileSwerving) {
+    AIWheelDrive& car = Car("Car", GetParam().canAvoid);
+    PlaceObstacles(GetParam().hits);
+    Waypoint& spot = Node("Spot", {0, 0, GetParam().distance});
+    Waypoint& next = Node("Next", {0, 0, 100});
+    spot.nextTargets.emplace_back(next);
+    car.waypoint = &spot;
+    Frames(1);
+    EXPECT_EQ(car.waypoint.Get(), GetParam().arrives ? &next : &spot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AIWheelDrive, Arrival,
+    ::testing::Values(ArrivalCase{"SwervingFrom14_9", true, FRONT_RIGHT, 14.9f, true},
+                      ArrivalCase{"SwervingFrom15_1", true, FRONT_RIGHT, 15.1f, false},
+                      ArrivalCase{"SwerveModeWithoutAHitFrom12", true, NONE, 12, false},
+                      ArrivalCase{"BrakeModeWithAHitFrom12", false, AHEAD, 12, false},
+                      ArrivalCase{"From4_9", false, NONE, 4.9f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DriveCase {
+    const char* name;
+    DriveType type;
+    float front;  // motor torque of the front wheels after a frame (77 = never written)
+    float rear;
+};
+
+class DriveTypes : public TrafficFleet, public ::testing::WithParamInterface<DriveCase> {};
+
+TEST_P(DriveTypes, WriteMotorTorqueToTheDrivenAxlesOnly) {
+    AIWheelDrive& car = Car("Car", false);
+    car.driveType = GetParam().type;
+    for (WheelCollider* w : car.gameObject().GetComponentsInChildren<WheelCollider>()) w->SetMotorTorque(77);
+    Frames(1);
+    for (WheelCollider* w : car.gameObject().GetComponentsInChildren<WheelCollider>()) {
+        EXPECT_FLOAT_EQ(w->motorTorque(), w->transform().localPosition().z > 0 ? GetParam().front : GetParam().rear);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AIWheelDrive, DriveTypes,
+                         ::testing::Values(DriveCase{"Rear", DriveType::RearWheelDrive, 77, 300},
+                                           DriveCase{"Front", DriveType::FrontWheelDrive, 300, 77},
+                                           DriveCase{"All", DriveType::AllWheelDrive, 300, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(TrafficFleet, OnlyTheListedVisibleWheelsTakeTheColliderPoses) {
+    AIWheelDrive& car = Car("Car", false);
+    GameObject& spare = GameObject::Create("Spare", car.transform());
+    const Quaternion untouched = Quat::Euler(0, 0, 90);
+    spare.transform().SetRotation(untouched);
+    car.targetSteerAngle = 20;
+    Frames(10);
+    for (const Ref<GameObject>& node : car.frontWheels) EXPECT_TRUE(Quat::Approximately(node.Get()->transform().rotation(), car.frontRot));
+    for (const Ref<GameObject>& node : car.rearWheels) EXPECT_TRUE(Quat::Approximately(node.Get()->transform().rotation(), car.rearRot));
+    EXPECT_FALSE(Quat::Approximately(car.frontRot, car.rearRot)) << "the front wheels are steered";
+    EXPECT_TRUE(Quat::Approximately(spare.transform().rotation(), untouched));
+}
+
+}  // namespace
+}  // namespace ak::test
