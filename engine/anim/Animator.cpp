@@ -37,25 +37,38 @@ void Animator::Describe(TypeInfo<Animator>& t) {
 
 // ---- states ---------------------------------------------------------------------------------
 
-std::vector<AnimatorState*> Animator::States() const {
-    std::vector<AnimatorState*> states = gameObject().GetComponents<AnimatorState>();
-    std::erase_if(states, [this](const AnimatorState* s) {
-        if (s->layer >= 0 && s->layer < MAX_LAYERS) return false;
+namespace {
+
+// The components of `object` of type T, each passed to `visit` until it returns true.
+template <class T, class F>
+void Visit(const GameObject& object, F&& visit) {
+    for (const auto& c : object.components()) {
+        if (auto* t = dynamic_cast<T*>(c.get()); t && visit(*t)) return;
+    }
+}
+
+}  // namespace
+
+template <class F>
+void Animator::FindStateWhere(F&& visit) const {
+    Visit<AnimatorState>(gameObject(), [&](AnimatorState& s) {
+        if (s.layer >= 0 && s.layer < MAX_LAYERS) return visit(s);
         if (!reportedLayer_) {
-            Log::Error("Animator on '", gameObject().name(), "': state '", s->stateName, "' is in layer ", s->layer,
+            Log::Error("Animator on '", gameObject().name(), "': state '", s.stateName, "' is in layer ", s.layer,
                        "; layers are 0 to ", MAX_LAYERS - 1);
         }
         reportedLayer_ = true;
-        return true;
+        return false;
     });
-    return states;
 }
 
 AnimatorState* Animator::FindState(int layer, const std::string& name) const {
-    for (AnimatorState* s : States()) {
-        if (s->stateName == name && (layer < 0 || s->layer == layer)) return s;
-    }
-    return nullptr;
+    AnimatorState* found = nullptr;
+    FindStateWhere([&](AnimatorState& s) {
+        if (s.stateName == name && (layer < 0 || s.layer == layer)) found = &s;
+        return found != nullptr;
+    });
+    return found;
 }
 
 Animator::Layer& Animator::LayerAt(int index) {
@@ -97,10 +110,11 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 void Animator::LateUpdate() {
     const float seconds = unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     // Layers without a state yet enter their default one.
-    for (AnimatorState* s : States()) {
-        Layer& l = LayerAt(s->layer);
-        if (s->isDefault && !l.state.Get()) Enter(l, *s, 0.0f);
-    }
+    FindStateWhere([&](AnimatorState& s) {
+        Layer& l = LayerAt(s.layer);
+        if (s.isDefault && !l.state.Get()) Enter(l, s, 0.0f);
+        return false;
+    });
     for (std::size_t i = 0; i < layers_.size(); ++i) Step(static_cast<int>(i), seconds);
 }
 
@@ -131,15 +145,15 @@ void Animator::Advance(Layer& layer, const AnimatorState& state, float delta) {
 
 void Animator::TakeTransition(Layer& layer, int index) {
     const AnimatorState* current = layer.state.Get();
-    for (const AnimatorTransition* t : gameObject().GetComponents<AnimatorTransition>()) {
-        if (t->to == current->stateName || (!t->from.empty() && t->from != current->stateName)) continue;
-        AnimatorState* target = FindState(index, t->to);
-        if (!target) continue;
-        const bool holds = t->parameter.empty() ? layer.ended : t->Holds(NumericValue(t->parameter));
-        if (!holds) continue;
+    Visit<const AnimatorTransition>(gameObject(), [&](const AnimatorTransition& t) {
+        if (t.to == current->stateName || (!t.from.empty() && t.from != current->stateName)) return false;
+        AnimatorState* target = FindState(index, t.to);
+        if (!target) return false;
+        const bool holds = t.parameter.empty() ? layer.ended : t.Holds(NumericValue(t.parameter));
+        if (!holds) return false;
         Enter(layer, *target, 0.0f);
-        return;
-    }
+        return true;
+    });
 }
 
 float Animator::SpeedOf(const AnimatorState& state) const {

@@ -71,8 +71,10 @@ private:
         bool ended = false;
     };
 
-    // The controller's states in usable layers.
-    std::vector<AnimatorState*> States() const;
+    // Calls `visit` with each of the controller's states in usable layers, in component order,
+    // until it returns true. Allocates nothing: it runs every frame for every figure.
+    template <class F>
+    void FindStateWhere(F&& visit) const;
     AnimatorState* FindState(int layer, const std::string& name) const;
     Layer& LayerAt(int index);
     void Enter(Layer& layer, AnimatorState& state, float normalizedTime);
