@@ -30,19 +30,19 @@ void RenderWorld::Remove(Renderer& renderer) {
 }
 
 void RenderWorld::UpdateVisibility() {
-    std::vector<Frustum> frusta;
-    for (const Camera* camera : cameras_) frusta.push_back(camera->frustum());
+    frusta_.clear();
+    for (const Camera* camera : cameras_) frusta_.push_back(camera->frustum());
     // Callbacks may enable, disable or add renderers; they take part from the next pass.
     const std::vector<Ref<Renderer>> leaving = std::exchange(leaving_, {});
     for (const Ref<Renderer>& ref : leaving) {
         Renderer* renderer = ref.Get();
         if (renderer && !renderer->isActiveAndEnabled()) SetVisible(*renderer, false);
     }
-    const std::vector<Renderer*> renderers = renderers_;
-    for (Renderer* renderer : renderers) {
+    pass_.assign(renderers_.begin(), renderers_.end());
+    for (Renderer* renderer : pass_) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Bounds bounds = renderer->bounds();
-        SetVisible(*renderer, std::any_of(frusta.begin(), frusta.end(),
+        SetVisible(*renderer, std::any_of(frusta_.begin(), frusta_.end(),
                                           [&](const Frustum& f) { return f.Intersects(bounds); }));
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/render/Frustum.h"
 
 namespace ak {
 
@@ -40,6 +41,9 @@ private:
     std::vector<Renderer*> renderers_;
     // Left the list while seen; they still owe their objects a became-invisible.
     std::vector<Ref<Renderer>> leaving_;
+    // Kept between passes so that a steady frame allocates nothing.
+    std::vector<Frustum> frusta_;
+    std::vector<Renderer*> pass_;
 };
 
 }  // namespace ak

@@ -14,8 +14,10 @@ namespace {
 
 // Everything that hears about a collider: its object's components and, when the body is on
 // another object, that object's too. A copy, since callbacks may add components.
-std::vector<Component*> Listeners(const ColliderState& c) {
-    std::vector<Component*> out;
+// The components a callback of `c` reaches, as they are now (callbacks may add components), in
+// `out`, which callers keep between calls so that steady callbacks allocate nothing.
+const std::vector<Component*>& Listeners(const ColliderState& c, std::vector<Component*>& out) {
+    out.clear();
     for (const auto& component : c.object.components()) out.push_back(component.get());
     const GameObject* bodyObject = c.body ? &c.body->rigidbody.gameObject() : nullptr;
     if (bodyObject && bodyObject != &c.object) {
@@ -87,7 +89,7 @@ void ContactReport::DeliverTrigger(const PairTracker::Pair& pair, bool enter, co
         ColliderState* other = find(side == 0 ? pair.b : pair.a);
         if (!self || !other) return;
         Collider& otherCollider = other->collider;
-        for (Component* c : Listeners(*self)) {
+        for (Component* c : Listeners(*self, listeners_)) {
             if (enter) Lifecycle::SendTriggerEnter(*c, otherCollider);
             else Lifecycle::SendTriggerExit(*c, otherCollider);
         }
@@ -107,7 +109,7 @@ void ContactReport::DeliverCollision(const PairTracker::Pair& pair, const Find& 
             const bool selfFirst = c.first == self->id;
             collision.contacts.push_back({selfFirst ? c.onSecond : c.onFirst, selfFirst ? c.normalOnSecond : -c.normalOnSecond, c.distance});
         }
-        for (Component* c : Listeners(*self)) Lifecycle::SendCollisionEnter(*c, collision);
+        for (Component* c : Listeners(*self, listeners_)) Lifecycle::SendCollisionEnter(*c, collision);
     }
 }
 

@@ -15,6 +15,7 @@
 
 namespace ak {
 
+class Component;
 struct ColliderState;
 
 class ContactReport {
@@ -53,6 +54,8 @@ private:
     std::vector<PairTracker::Pair> exited_;
     std::vector<PairTracker::Pair> touched_;
     std::vector<PairTracker::Pair> parted_;
+    // Deliveries never nest (callbacks run no physics step), so one buffer serves them all.
+    mutable std::vector<Component*> listeners_;
 };
 
 }  // namespace ak
