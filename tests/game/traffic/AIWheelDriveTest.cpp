@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/traffic/WheelDrive.h"
 #include "tests/game/traffic/TrafficFleet.h"
 
 namespace ak::test {
@@ -116,6 +117,41 @@ TEST_P(DriveTypes, WriteMotorTorqueToTheDrivenAxlesOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AIWheelDrive, DriveTypes,
+                         ::testing::Values(DriveCase{"Rear", DriveType::RearWheelDrive, 77, 300},
+                                           DriveCase{"Front", DriveType::FrontWheelDrive, 300, 77},
+                                           DriveCase{"All", DriveType::AllWheelDrive, 300, 300}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class InputDriven : public TrafficFleet, public ::testing::WithParamInterface<DriveCase> {};
+
+// Half right, 60 % throttle and the hand brake: the front wheels steer at once and never brake.
+TEST_P(InputDriven, SteersDrivesAndBrakesByAxle) {
+    WheelDrive* drive = nullptr;
+    {
+        Runtime::ConstructionScope scope;
+        GameObject& root = GameObject::Create("Kart");
+        root.AddComponent<Rigidbody>().SetKinematic(true);
+        drive = &root.AddComponent<WheelDrive>();
+        drive->driveType = GetParam().type;
+        for (const float z : {1.0f, -1.0f}) {
+            GameObject& wheel = GameObject::Create("Wheel", root.transform());
+            wheel.transform().SetLocalPosition({0, 0.4f, z});
+            wheel.AddComponent<WheelCollider>().SetMotorTorque(77);
+        }
+    }
+    drive->SetHorizontalInput(0.5f);
+    drive->SetVerticalInput(1.0f);
+    drive->HandBrake(true);
+    Frames(1);
+    for (WheelCollider* w : drive->gameObject().GetComponentsInChildren<WheelCollider>()) {
+        const bool front = w->transform().localPosition().z > 0;
+        EXPECT_FLOAT_EQ(w->steerAngle(), front ? 15.0f : 0.0f);
+        EXPECT_FLOAT_EQ(w->brakeTorque(), front ? 0.0f : 30000.0f);
+        EXPECT_FLOAT_EQ(w->motorTorque(), front ? GetParam().front : GetParam().rear);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WheelDrive, InputDriven,
                          ::testing::Values(DriveCase{"Rear", DriveType::RearWheelDrive, 77, 300},
                                            DriveCase{"Front", DriveType::FrontWheelDrive, 300, 77},
                                            DriveCase{"All", DriveType::AllWheelDrive, 300, 300}),
