@@ -4,7 +4,6 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshFilter.h"
@@ -44,10 +43,7 @@ const T* Pick(const std::vector<T>& table, int index, const char* what) {
 
 // A passenger of a look drawn from the traffic manager's templates, from the object pool.
 PassengerBehaviour* NewPassenger() {
-    AIManager* traffic = AIManager::_Instance.Get();
-    if (!traffic || traffic->passengers.empty()) return nullptr;
-    const int pick = Random::Range(0, static_cast<int>(traffic->passengers.size()));
-    PassengerBehaviour* look = traffic->passengers[static_cast<std::size_t>(pick)].Get();
+    PassengerBehaviour* look = AIManager::Passenger();
     return look ? &ObjectPool::Spawn(*look) : nullptr;
 }
 
