@@ -39,9 +39,10 @@ void Lifecycle::EndConstruction() {
         if (!parent || !parent->gameObject().underConstruction_) tops.push_back(o);
     }
     for (GameObject* o : built) o->underConstruction_ = false;
-    for (GameObject* top : tops) {
-        if (!top->IsDestroyPending() && top->activeInHierarchy()) ActivateTree(*top);
-    }
+    std::erase_if(tops, [](const GameObject* top) { return top->IsDestroyPending() || !top->activeInHierarchy(); });
+    // All the trees of one scope are one creation: a scene's managers exist before any of its
+    // components is enabled, whichever root holds them.
+    ActivateTrees(tops);
 }
 
 // The trees' components are listed on one shared stack rather than in a fresh vector per call,
@@ -49,8 +50,13 @@ void Lifecycle::EndConstruction() {
 // stack has grown. Hooks may activate other trees meanwhile: each call keeps to its own slice,
 // read by index, and drops it when done.
 void Lifecycle::ActivateTree(GameObject& root) {
+    GameObject* const roots[] = {&root};
+    ActivateTrees(roots);
+}
+
+void Lifecycle::ActivateTrees(std::span<GameObject* const> roots) {
     const std::size_t begin = treeStack_.size();
-    CollectComponents(root, true, treeStack_);
+    for (GameObject* root : roots) CollectComponents(*root, true, treeStack_);
     const std::size_t end = treeStack_.size();
     for (std::size_t i = begin; i < end; ++i) Create(*treeStack_[i]);
     for (std::size_t i = begin; i < end; ++i) Enable(*treeStack_[i]);

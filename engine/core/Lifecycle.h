@@ -5,6 +5,7 @@
 // component callbacks they detect.
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -27,6 +28,8 @@ public:
     // The object became active in the hierarchy: create what was never created, then enable,
     // in hierarchy order.
     void ActivateTree(GameObject& root);
+    // The same for several trees at once: every component of all of them is created first.
+    void ActivateTrees(std::span<GameObject* const> roots);
     // The object stopped being active in the hierarchy: disable in hierarchy order.
     void DeactivateTree(GameObject& root);
     // The object's active-in-hierarchy state flipped (own flag or a change of parent).

@@ -55,6 +55,13 @@ const LifecycleCase CASES[] = {
          AddRecorder(GameObject::Create("child", root.transform()), "child");
      },
      {"root:create", "child:create", "root:enable", "child:enable"}},
+    {"RootsBuiltInOneScopeAreOneCreation",
+     [](Runtime&) {
+         Runtime::ConstructionScope scope;
+         AddRecorder(GameObject::Create("first"), "first");
+         AddRecorder(GameObject::Create("second"), "second");
+     },
+     {"first:create", "second:create", "first:enable", "second:enable"}},
     {"CreatedInactiveWaitsForActivation",
      [](Runtime& rt) {
          GameObject& o = GameObject::Create("o");
