@@ -40,14 +40,23 @@ void BusControls::Update() {
     }
 }
 
+// The key is the HUD's door button: it works while a stop or terminal shows that button (or
+// always, on a bus whose scene has none), so the door never opens on the open road.
+void BusControls::PressDoorButton() {
+    const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
+    if (!bus) {
+        SayOnce("controls: this bus has no passenger door (no BusElementAssistant)");
+        return;
+    }
+    const GameObject* button = bus->doorButton.Get();
+    if (button && !button->activeInHierarchy()) return;
+    BusElementAssistant::ToggleDoor();
+}
+
 void BusControls::Apply(const ControlBinding& b, VehicleController& bus) {
     switch (b.kind) {
     case ControlKind::Door:
-        if (BusElementAssistant::_Instance.Get()) {
-            BusElementAssistant::ToggleDoor();
-        } else {
-            SayOnce("controls: this bus has no passenger door (no BusElementAssistant)");
-        }
+        PressDoorButton();
         break;
     case ControlKind::NextView:
     case ControlKind::View:

@@ -29,6 +29,7 @@ protected:
 
 private:
     void Apply(const ControlBinding& binding, VehicleController& bus);
+    void PressDoorButton();
     void CallOperation(const ControlBinding& binding, VehicleController& bus);
     void SayOnce(const std::string& what);
 
