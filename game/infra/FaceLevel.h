@@ -13,4 +13,13 @@ inline void FaceLevel(Transform& self, const Vector3& point) {
     self.LookAt(level);
 }
 
+// One step of a walker towards `goal` at `speed` units a second, facing where it goes. Gives the
+// level point it now looks at.
+inline Vector3 WalkTowards(Transform& self, const Vector3& goal, float speed, float dt) {
+    self.SetPosition(Vec3::MoveTowards(self.position(), goal, speed * dt));
+    const Vector3 look{goal.x, self.position().y, goal.z};
+    FaceLevel(self, look);
+    return look;
+}
+
 }  // namespace ak

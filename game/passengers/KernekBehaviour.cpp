@@ -46,12 +46,9 @@ void KernekBehaviour::Update() {
         canMove = false;
         return;
     }
-    Transform& self = transform();
     const Vector3 goal = node->transform().position();
-    self.SetPosition(Vec3::MoveTowards(self.position(), goal, speed * Time::DeltaTime()));
-    targetRotation = {goal.x, self.position().y, goal.z};
-    FaceLevel(self, targetRotation);
-    if (Vec3::Distance(self.position(), goal) < ARRIVED) Arrive(*node);
+    targetRotation = WalkTowards(transform(), goal, speed, Time::DeltaTime());
+    if (Vec3::Distance(transform().position(), goal) < ARRIVED) Arrive(*node);
 }
 
 void KernekBehaviour::Arrive(PassengerWaypoint& node) {

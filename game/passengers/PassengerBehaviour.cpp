@@ -121,9 +121,7 @@ void PassengerBehaviour::Update() {
     }
     Transform& self = transform();
     const Vector3 goal = node->transform().position();
-    self.SetPosition(Vec3::MoveTowards(self.position(), goal, speed * Time::DeltaTime()));
-    targetRotation = {goal.x, self.position().y, goal.z};
-    FaceLevel(self, targetRotation);
+    targetRotation = WalkTowards(self, goal, speed, Time::DeltaTime());
     if (!MayGoOn()) {
         Stop();
         return;
