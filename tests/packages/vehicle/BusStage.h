@@ -12,25 +12,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "tests/engine/physics/PhysicsScene.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace ak::test {
 
-inline constexpr float STEP = 0.02f;
 inline constexpr float BUS_MASS = 12000.0f;
-
-inline GameObject& MakeObject(const char* name, const Vector3& position, Transform* parent = nullptr) {
-    GameObject& o = parent ? GameObject::Create(name, *parent) : GameObject::Create(name);
-    o.transform().SetLocalPosition(position);
-    return o;
-}
-
-inline BoxCollider& AddBox(GameObject& o, const Vector3& size, bool trigger = false) {
-    auto& box = o.AddComponent<BoxCollider>();
-    box.SetSize(size);
-    box.SetTrigger(trigger);
-    return box;
-}
 
 // A bus body 12 m long and 2.5 m wide, wheels 6.6 m apart, the origin on the axle line.
 inline VehicleController& MakeBus(const Vector3& position, const Quaternion& rotation = Quat::Identity) {
