@@ -52,6 +52,17 @@ std::optional<Mesh> MeshLibrary::Find(std::string_view name) {
 
 void MeshLibrary::Add(std::string name, Mesh mesh) { meshes_[std::move(name)] = std::move(mesh); }
 
+void MeshLibrary::AddData(std::string name, std::shared_ptr<const MeshData> data) {
+    Add(name, Mesh::Asset(name, data->bounds));
+    data_[std::move(name)] = std::move(data);
+}
+
+std::shared_ptr<const MeshData> MeshLibrary::Data(std::string_view name) {
+    LoadContentOnce();
+    const auto it = data_.find(name);
+    return it == data_.end() ? nullptr : it->second;
+}
+
 bool MeshLibrary::Parse(std::string_view text, const std::string& origin) {
     std::vector<std::pair<std::string, Mesh>> read;
     const bool ok = detail::ReadAssetList(text, origin, "meshes", [&](const json& entry, const std::string& path) {
