@@ -325,7 +325,7 @@ def arrow(direction):
 
 # Instruments: pictures with their own dark faces, readable without a button behind them.
 def pedal(brake, down):
-    w = 84 if brake else 60
+    w = 76 if brake else 56
     x = (96 - w) / 2
     top, bottom = (22, 124) if down else (6, 120)
     inset = 6 if down else 0
