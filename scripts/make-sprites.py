@@ -8,6 +8,7 @@ fonts of the machine. Every picture leaves its corners transparent. Run it again
     scripts/make-sprites.py
 """
 
+import json
 import math
 import os
 
@@ -233,14 +234,20 @@ def gear_cog():
                  f'<circle cx="64" cy="64" r="13" fill="{DARK}" stroke="none"/>')
 
 
+def small_wheel(cx, cy, r, color):
+    return (f'<g stroke="{color}"><circle cx="{cx}" cy="{cy}" r="{r}" stroke-width="7"/>'
+            f'<circle cx="{cx}" cy="{cy}" r="5" fill="{color}" stroke-width="3"/>'
+            f'<path d="M{cx - r},{cy - 2} L{cx},{cy} L{cx + r},{cy - 2} M{cx},{cy} L{cx},{cy + r}" stroke-width="5"/></g>')
+
+
 def control(pedals_left):
-    pedal_x = (26, 42) if pedals_left else (86, 102)
-    wheel_x = 90 if pedals_left else 38
-    pedals = "".join(f'<rect x="{x - 6}" y="60" width="12" height="30" rx="3" fill="{ACCENT}" stroke="{ACCENT}" '
+    """The screen with the pedals on one side and the steering on the other."""
+    pedal_x = (28, 46) if pedals_left else (82, 100)
+    wheel_x = 88 if pedals_left else 40
+    pedals = "".join(f'<rect x="{x - 6}" y="56" width="13" height="34" rx="3" fill="{ACCENT}" stroke="{ACCENT}" '
                      'stroke-width="4"/>' for x in pedal_x)
     return glyph('<rect x="8" y="24" width="112" height="80" rx="12" stroke-width="8"/>'
-                 f'{pedals}<circle cx="{wheel_x}" cy="70" r="18" stroke="{ACCENT}" stroke-width="7"/>'
-                 f'<line x1="{wheel_x - 18}" y1="70" x2="{wheel_x + 18}" y2="70" stroke="{ACCENT}" stroke-width="6"/>')
+                 f'{pedals}{small_wheel(wheel_x, 66, 20, ACCENT)}')
 
 
 def wheel_glyph():
@@ -570,12 +577,109 @@ PICTURES = {
 }
 
 
+# --- the gallery scene: every picture at 96 and 48 units on a 1920 x 1440 canvas ----------------
+def rect(x, y, w, h, anchor=(0, 1)):
+    return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor),
+                                                "anchoredPosition": [x, y], "sizeDelta": [w, h]}}
+
+
+def image(sprite, **fields):
+    return {"type": "Image", "fields": dict({"sprite": sprite}, **fields)}
+
+
+def label(text_, size, color=None):
+    fields = {"text": text_, "fontSize": size, "alignment": 4}
+    if color:
+        fields["color"] = color
+    return {"type": "Text", "fields": fields}
+
+
+def cells(names, top):
+    """Each picture at 96 on a panel and at 48 bare, its name under it: eight to a row."""
+    out = []
+    columns, width, height = 8, 158, 124
+    for i, name in enumerate(names):
+        x = 8 + (i % columns) * width
+        y = top - (i // columns) * height
+        out.append({"name": name, "components": [rect(x + 50, y, 100, 100), image("panel", type=1)], "children": [
+            {"name": "Large", "components": [rect(0, 0, 96, 96, (0.5, 0.5)), image(name)]}]})
+        out.append({"name": name + " small", "components": [rect(x + 127, y, 48, 48), image(name)]})
+        out.append({"name": name + " label", "components": [rect(x + 77, y - 60, width - 4, 20), label(name, 15)]})
+    return out
+
+
+def page_button(name, sprite, x, show, hide):
+    switch = [{"target": "/Canvas/" + hide, "operation": "SetActive", "argument": False},
+              {"target": "/Canvas/" + show, "operation": "SetActive", "argument": True}]
+    return {"name": name, "components": [rect(x, 32, 52, 52, (1, 0)), image(sprite),
+                                         {"type": "Button", "fields": {"onClick": switch}}]}
+
+
+def demos(y):
+    """The pictures as the HUD uses them: sliced panels and buttons, a fill, a tint, needles."""
+    return [
+        {"name": "Sliced panel", "components": [rect(130, y, 240, 110), image("panel", type=1)], "children": [
+            {"name": "Caption", "components": [rect(0, 0, 220, 40, (0.5, 0.5)), label("panel, sliced", 22)]}]},
+        {"name": "Light panel", "components": [rect(380, y, 240, 110), image("panel-light", type=1)], "children": [
+            {"name": "Caption", "components": [rect(0, 0, 220, 40, (0.5, 0.5)),
+                                               label("panel-light", 22, [0.1, 0.1, 0.15, 1])]}]},
+        {"name": "Button", "components": [rect(600, y + 28, 170, 50), image("button", type=1)], "children": [
+            {"name": "Caption", "components": [rect(0, 0, 160, 40, (0.5, 0.5)), label("OK", 24)]}]},
+        {"name": "Button down", "components": [rect(600, y - 28, 170, 50), image("button-down", type=1)], "children": [
+            {"name": "Caption", "components": [rect(0, 0, 160, 40, (0.5, 0.5)), label("pressed", 22)]}]},
+        {"name": "Fuel", "components": [rect(830, y + 24, 192, 48), image("fuel-gauge")], "children": [
+            {"name": "Fill", "components": [rect(0, 0, 192, 48, (0.5, 0.5)),
+                                            image("fuel-fill", type=3, fillMethod=0, fillAmount=0.6)]}]},
+        {"name": "Tinted star", "components": [rect(760, y - 32, 48, 48), image("star", color=[0.3, 1, 0.5, 0.6])]},
+        {"name": "Radial coin", "components": [rect(830, y - 32, 48, 48),
+                                               image("coin", type=3, fillMethod=4, fillAmount=0.7)]},
+        {"name": "Fill caption", "components": [rect(940, y - 32, 120, 40), label("fill, tint", 15)]},
+        {"name": "Speed", "components": [rect(1080, y, 120, 120), image("speedometer")], "children": [
+            {"name": "Needle", "rotation": [0, 0, 60], "components": [rect(0, 0, 120, 120, (0.5, 0.5)), image("needle")]}]},
+        {"name": "Revs", "components": [rect(1200, y, 120, 120), image("tachometer")], "children": [
+            {"name": "Needle", "rotation": [0, 0, -30], "components": [rect(0, 0, 120, 120, (0.5, 0.5)), image("needle")]}]},
+    ]
+
+
+STRETCH = {"type": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}}
+
+
+def gallery():
+    names = sorted(PICTURES)
+    title = {"name": "Title", "components": [rect(640, -22, 1200, 36), label(
+        "Interface pictures: 96 on a panel, 48 bare (the arrow at the bottom right turns the page)", 20)]}
+    background = {"name": "Backdrop", "components": [
+        STRETCH,
+        {"type": "Image", "fields": {"color": [0.47, 0.56, 0.66, 1]}}]}
+    first = {"name": "Page1", "components": [STRETCH],
+             "children": cells(names[:40], -100) + [page_button("Next", "arrow-right", -40, "Page2", "Page1")]}
+    second = {"name": "Page2", "active": False,
+              "components": [STRETCH],
+              "children": cells(names[40:], -100) + demos(-590) + [page_button("Back", "arrow-left", -40, "Page1", "Page2")]}
+    canvas = {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [background, title, first, second]}
+    return {"objects": [canvas]}
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for name, picture in sorted(PICTURES.items()):
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8") as f:
             f.write(picture)
-    print(f"make-sprites: wrote {len(PICTURES)} pictures to content/sprites")
+    scene = os.path.join(OUT, "..", "scenes", "SpriteGallery.json")
+    with open(scene, "w", encoding="utf-8") as f:
+        canvas = gallery()["objects"][0]
+        f.write('{"objects": [\n' + json.dumps({"name": canvas["name"], "components": canvas["components"]})[:-1]
+                + ', "children": [\n')
+        pages = []
+        for child in canvas["children"]:
+            inner = child.pop("children", None)
+            if inner is None:
+                pages.append("  " + json.dumps(child))
+            else:
+                pages.append("  " + json.dumps(child)[:-1] + ', "children": [\n'
+                             + ",\n".join("    " + json.dumps(c) for c in inner) + "]}")
+        f.write(",\n".join(pages) + "]}\n]}\n")
+    print(f"make-sprites: wrote {len(PICTURES)} pictures to content/sprites and the gallery scene")
 
 
 if __name__ == "__main__":

@@ -130,7 +130,9 @@ void UiDrawer::Visit(GameObject& object, const Placement& parent) {
         own.scale = parent.scale * Vector2(s.x, s.y);
         own.offset = Vector2(pv.x, pv.y) + (parent.offset - Vector2(pv.x, pv.y)) * Vector2(s.x, s.y);
         const ImVec2 a = own.Apply(lo), b = own.Apply(hi);
-        const Box box{ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y))};
+        // A positive turn about z is anticlockwise as the player looks at the canvas.
+        const float turn = -glm::radians(object.transform().localEulerAngles().z);
+        const Box box{ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)), pv, turn};
         DrawObject(object, box, canvasScale_ * std::abs(own.scale.y));
     }
     for (Transform* child : object.transform().children()) {
@@ -193,6 +195,17 @@ void UiDrawer::DrawImage(const Image& image, const Box& box, float unitScale, fl
     }
     if (!picture) {
         list_->AddRectFilled(lo, hi, color);
+        return;
+    }
+    if (box.turn != 0.0f && fill >= 1.0f) {
+        // A needle: the whole picture turned about the pivot.
+        const float c = std::cos(box.turn), s = std::sin(box.turn);
+        const auto turned = [&](float x, float y) {
+            const float dx = x - box.pivot.x, dy = y - box.pivot.y;
+            return ImVec2(box.pivot.x + dx * c - dy * s, box.pivot.y + dx * s + dy * c);
+        };
+        list_->AddImageQuad(TextureId(*picture), turned(lo.x, lo.y), turned(hi.x, lo.y), turned(hi.x, hi.y), turned(lo.x, hi.y),
+                            ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), color);
         return;
     }
     // A linear fill cuts the picture with the rectangle: the shown part keeps its place in it.

@@ -49,6 +49,10 @@ private:
     struct Box {
         ImVec2 min;
         ImVec2 max;
+        // The object's own turn about its pivot (radians, clockwise on screen). It turns the
+        // object's picture only: children and the pressable area stay upright.
+        ImVec2 pivot{0.0f, 0.0f};
+        float turn = 0.0f;
     };
 
     void DrawWorldText(const WorldText& label, int width, int height);
