@@ -1,2 +1,3 @@
-ak_test(NAME test_hud LABEL hud SOURCES
-  ${AK_TEST_DIR}/UIManagerTest.cpp)
+ak_test(NAME test_hud LABEL hud LIBS ak_app SOURCES
+  ${AK_TEST_DIR}/UIManagerTest.cpp
+  ${AK_TEST_DIR}/HudDashboardTest.cpp)
