@@ -24,6 +24,10 @@ int RunHeadless(const ak::RunOptions& o) {
 int main(int argc, char** argv) {
     const std::optional<ak::RunOptions> options = ak::CommandLine::Parse(argc, argv);
     if (!options) return 2;
+    if (options->help) {
+        ak::CommandLine::PrintUsage(stdout);
+        return 0;
+    }
     if (options->frontEnd == ak::FrontEnd::Headless) return RunHeadless(*options);
     if (!ak::DesktopGame::DisplayAvailable()) {
         if (options->frontEnd == ak::FrontEnd::Desktop) {
