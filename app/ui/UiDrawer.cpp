@@ -181,16 +181,19 @@ void UiDrawer::DrawImage(const Image& image, const Box& box, float unitScale, fl
     } else if (fill < 1.0f) {
         constexpr float PI = std::numbers::pi_v<float>;
         const ImVec2 mid((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
-        const float sweep = fill * (image.fillMethod == FillMethod::Radial90 ? PI / 2 : image.fillMethod == FillMethod::Radial180 ? PI : 2 * PI);
-        // Screen angles: 0 right, π/2 down. Origins as the toolkit names them.
+        // Screen angles: 0 right, π/2 down, so a growing angle turns clockwise. Origins as the
+        // toolkit names them; `from` is where the shape's range begins when walked clockwise.
         const ImVec2 corners[4] = {{lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}};
         const ImVec2 edges[4] = {{mid.x, hi.y}, {lo.x, mid.y}, {mid.x, lo.y}, {hi.x, mid.y}};
         const int o = std::clamp(image.fillOrigin, 0, 3);
-        const ImVec2 center = image.fillMethod == FillMethod::Radial90 ? corners[o]
-                              : image.fillMethod == FillMethod::Radial180 ? edges[o] : mid;
-        const float start = image.fillMethod == FillMethod::Radial360 ? PI / 2 + PI / 2 * static_cast<float>(o)
-                                                                        : -PI / 2 + PI / 2 * static_cast<float>(o);
-        RadialFill(*list_, box.min, box.max, center, start, sweep, !image.fillClockwise, color, picture);
+        const float quarter = PI / 2 * static_cast<float>(o);
+        const bool corner = image.fillMethod == FillMethod::Radial90, half = image.fillMethod == FillMethod::Radial180;
+        const ImVec2 center = corner ? corners[o] : half ? edges[o] : mid;
+        const float range = corner ? PI / 2 : half ? PI : 2 * PI;
+        const float from = (corner ? -PI / 2 : half ? PI : PI / 2) + quarter;
+        const float start = image.fillClockwise ? from : from + range;
+        const float sweep = fill * range;
+        RadialFill(*list_, box.min, box.max, center, start, sweep, image.fillClockwise, color, picture);
         return;
     }
     if (!picture) {
