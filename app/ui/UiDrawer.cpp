@@ -148,7 +148,7 @@ void UiDrawer::DrawObject(GameObject& object, const Box& box, float unitScale) {
     const EventTrigger* trigger = Live<EventTrigger>(object);
     if (image) DrawImage(*image, box, unitScale, alpha);
     if ((control || trigger) && !image && !Live<Slider>(object) && !Live<Toggle>(object) && !Live<InputField>(object)) {
-        DrawControlPanel(object, box, alpha);
+        DrawControlPanel(object, box, unitScale, alpha);
     }
     if (const Toggle* t = Live<Toggle>(object)) DrawToggle(*t, box, alpha);
     if (const Slider* s = Live<Slider>(object)) DrawSlider(*s, box, alpha);
@@ -217,22 +217,28 @@ void UiDrawer::DrawImage(const Image& image, const Box& box, float unitScale, fl
     list_->AddImage(TextureId(*picture), lo, hi, uv0, uv1, color);
 }
 
-bool UiDrawer::DrawSliced(std::string_view sprite, const Box& box, float unitScale, ImU32 color, float alpha) {
+void UiDrawer::DrawSliced(std::string_view sprite, const Box& box, float unitScale, ImU32 color, float alpha) {
     // The corner pieces are a quarter of the picture's shorter side, drawn at the picture's own
     // size in canvas units; the picture is rasterised at that scale so the corners stay sharp.
     const Vector2 natural = sprites_.NaturalSize(sprite);
     const GlTexture* picture = sprites_.Find(sprite, natural * unitScale);
     if (!picture) {
         DrawNamedPanel(sprite, box, alpha);
-        return false;
+        return;
     }
     const float corner = std::min(natural.x, natural.y) * 0.25f;
     SlicedImage(*list_, *picture, box.min, box.max, ImVec2(corner * unitScale, corner * unitScale),
                 ImVec2(corner / natural.x, corner / natural.y), color);
-    return true;
 }
 
-void UiDrawer::DrawControlPanel(const GameObject& object, const Box& box, float alpha) {
+void UiDrawer::DrawControlPanel(const GameObject& object, const Box& box, float unitScale, float alpha) {
+    // A labelled control is a real button: the generic button picture behind its words. One
+    // without words is still a stand-in, so its object's name says what it is.
+    constexpr std::string_view BUTTON = "button";
+    if (Live<Text>(object) && sprites_.NaturalSize(BUTTON).x > 0.0f) {
+        DrawSliced(BUTTON, box, unitScale, U32(Color::White(), alpha), alpha);
+        return;
+    }
     DrawNamedPanel(Live<Text>(object) ? std::string_view{} : std::string_view(object.name()), box, alpha);
 }
 
