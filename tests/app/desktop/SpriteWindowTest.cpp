@@ -67,6 +67,14 @@ std::string Picture(const std::string& name, int x, int y, const std::string& fi
            R"(], "sizeDelta": [100, 100]}}, {"type": "Image", "fields": {)" + fields + "}}]}";
 }
 
+// A white label, `size` units high, centred at (x, y) in a 300 × 60 box.
+std::string Label(const std::string& text, int x, int y, int size) {
+    return R"({"name": "Label", "components": [{"type": "RectTransform", "fields": {"anchorMin": [0, 1],
+        "anchorMax": [0, 1], "anchoredPosition": [)" + std::to_string(x) + ", " + std::to_string(-y) +
+           R"(], "sizeDelta": [300, 60]}}, {"type": "Text", "fields": {"text": ")" + text + R"(", "fontSize": )" +
+           std::to_string(size) + R"(, "alignment": 4}}]})";
+}
+
 class SpriteWindow : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -81,6 +89,8 @@ protected:
             <rect width="16" height="16" fill="#0000ff"/></svg>)");
         Write("sprites/white.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">
             <rect width="16" height="16" fill="#ffffff"/></svg>)");
+        Write("sprites/frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+            <rect width="64" height="64" rx="16" fill="#ff0000"/></svg>)");
         Write("sprites/broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><rect)");
         setenv("ANTARKOTA_CONTENT_DIR", root_.c_str(), 1);
     }
@@ -149,6 +159,24 @@ TEST_F(SpriteWindow, ImagesDrawTheirPicturesFilledAndTinted) {
     EXPECT_TRUE(Near(s.At(1080, 70), GREY)) << s.At(1080, 70);
     EXPECT_TRUE(Near(s.At(100, 300), {0, 255, 0})) << s.At(100, 300);
     EXPECT_TRUE(Near(s.At(300, 300), {191, 191, 191}, 6)) << s.At(300, 300);
+}
+
+TEST_F(SpriteWindow, SlicedPicturesKeepTheirCornersAndTextKeepsReadable) {
+    // 300 × 100 centred at (640, 400): the box runs from x 490 and y 350.
+    std::string sliced = Picture("Sliced", 640, 400, R"("sprite": "frame", "type": 1)");
+    sliced.replace(sliced.find("[100, 100]"), 10, "[300, 100]");
+    const std::string shot = Run({sliced, Label("HHHH", 640, 200, 40), Label("HHHH", 640, 600, 3)});
+    const Shot s(shot);
+    ASSERT_TRUE(s.ok());
+    // The corners are 16 units, as in the picture: stretched, the round would reach 75 px in.
+    EXPECT_TRUE(Near(s.At(515, 352), RED)) << s.At(515, 352);
+    EXPECT_TRUE(Near(s.At(491, 351), GREY)) << s.At(491, 351);
+    EXPECT_TRUE(Near(s.At(640, 400), RED)) << s.At(640, 400);
+    // Light text over a mid backdrop carries a dark rim.
+    EXPECT_GT(s.Count(500, 170, 780, 230, {255, 255, 255}, 30), 100);
+    EXPECT_GT(s.Count(500, 170, 780, 230, {20, 20, 25}, 40), 60);
+    // A label written three units high is still drawn at a size one can read.
+    EXPECT_GT(s.Count(560, 580, 720, 620, {255, 255, 255}, 40), 15);
 }
 
 TEST_F(SpriteWindow, BrokenAndMissingPicturesAreDrawnAsTheNamedPanel) {
