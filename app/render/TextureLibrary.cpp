@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureAssets.h"
 #include "engine/storage/ContentFolder.h"
 
 namespace ak {
@@ -21,6 +22,12 @@ TextureLibrary::Entry& TextureLibrary::Load(std::string_view name) {
     auto it = entries_.find(name);
     if (it != entries_.end()) return it->second;
     Entry entry;
+    if (source_ == Source::CodeDrawnFirst) {
+        if (std::shared_ptr<const TextureImage> image = TextureAssets::Current().Find(name)) {
+            entry.bitmap = std::make_unique<GlTexture>(*image, wrap_);
+            return entries_.emplace(std::string(name), std::move(entry)).first->second;
+        }
+    }
     const std::string stem = ContentFolder::Path(folder_ + "/" + std::string(name));
     if (std::filesystem::exists(stem + ".svg")) {
         entry.vector = std::make_unique<SvgPicture>(stem + ".svg");

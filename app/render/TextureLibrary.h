@@ -1,6 +1,7 @@
 #pragma once
-// Textures by name from one content folder (content/textures for materials, content/sprites
-// for interface pictures): "<name>.svg", else "<name>.png", else "<name>.jpg". A vector picture
+// Textures by name: for materials, first the ones code drew at load (TextureAssets), then the
+// files of one content folder (content/textures for materials, content/sprites for interface
+// pictures): "<name>.svg", else "<name>.png", else "<name>.jpg". A vector picture
 // is parsed once and rasterised at the size it is drawn: each side at the next power of two at
 // or above that side in window pixels (8 to 2048), one texture per such size, mipmapped for the
 // sizes in between. A name without a file, or whose SVG cannot be parsed, is logged once (with
@@ -20,8 +21,10 @@ namespace ak {
 
 class TextureLibrary {
 public:
-    explicit TextureLibrary(std::string folder, TextureWrap wrap = TextureWrap::Repeat)
-        : folder_(std::move(folder)), wrap_(wrap) {}
+    enum class Source { FilesOnly, CodeDrawnFirst };
+
+    explicit TextureLibrary(std::string folder, TextureWrap wrap = TextureWrap::Repeat, Source source = Source::FilesOnly)
+        : folder_(std::move(folder)), wrap_(wrap), source_(source) {}
 
     // Null for an empty name, one without a file or one whose file is broken. `pixels` is the
     // size drawn in window pixels; zero when not known (a vector picture is then made at its
@@ -44,6 +47,7 @@ private:
 
     std::string folder_;
     TextureWrap wrap_;
+    Source source_;
     std::map<std::string, Entry, std::less<>> entries_;
 };
 
