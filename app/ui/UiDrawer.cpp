@@ -71,8 +71,17 @@ void SlicedImage(ImDrawList& list, const GlTexture& picture, const ImVec2& min, 
     border.y = std::min(border.y, (max.y - min.y) * 0.5f);
     const float xs[4] = {min.x, min.x + border.x, max.x - border.x, max.x};
     const float ys[4] = {min.y, min.y + border.y, max.y - border.y, max.y};
-    const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.x, 1.0f};
-    const float vs[4] = {0.0f, uvBorder.y, 1.0f - uvBorder.y, 1.0f};
+    // A middle narrower than the picture's own takes the picture's middle at the corners'
+    // scale instead of squeezing all of it: squeezed, the GPU would blur the straight edges
+    // with a coarser mipmap level.
+    const auto middle = [](float screen, float border, float uvBorder) {
+        const float half = std::min(0.5f - uvBorder, border > 0.0f ? 0.5f * screen * uvBorder / border : 0.5f - uvBorder);
+        return std::pair{0.5f - half, 0.5f + half};
+    };
+    const auto [u1, u2] = middle(xs[2] - xs[1], border.x, uvBorder.x);
+    const auto [v1, v2] = middle(ys[2] - ys[1], border.y, uvBorder.y);
+    const float us[4] = {0.0f, u1, u2, 1.0f};
+    const float vs[4] = {0.0f, v1, v2, 1.0f};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
