@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <dlfcn.h>
-#include <link.h>
 #include <stb_image.h>
 
 #include <cstdlib>
@@ -16,6 +14,7 @@
 #include "app/desktop/DesktopGame.h"
 #include "engine/core/GameObject.h"
 #include "packages/vehicle/VehicleController.h"
+#include "tests/app/desktop/GraphicsDrivers.h"
 
 namespace ak {
 namespace {
@@ -27,20 +26,6 @@ void PushKey(SDL_Scancode key, bool down) {
     e.key.keysym.scancode = key;
     e.key.keysym.sym = SDL_GetKeyFromScancode(key);
     SDL_PushEvent(&e);
-}
-
-// Keeps the OpenGL driver libraries SDL loaded from being unloaded at shutdown, so that the
-// leak checker can name their frames (lsan.supp suppresses them by name).
-void PinGraphicsDrivers() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            const std::string name = info->dlpi_name ? info->dlpi_name : "";
-            for (const char* driver : {"mesa", "_dri", "LLVM", "gallium", "GLX", "EGL"}) {
-                if (name.find(driver) != std::string::npos) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            }
-            return 0;
-        },
-        nullptr);
 }
 
 // Distinct colours of a coarse sample of the picture: an empty or one-colour frame has one or two.
