@@ -2,6 +2,7 @@
 
 #include "app/render/MeshBuilder.h"
 #include "app/render/ObjMesh.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/storage/ContentFolder.h"
 
 namespace ak {
@@ -19,7 +20,9 @@ const GlVertexBuffer& MeshCache::Get(const Mesh& mesh) {
     auto it = meshes_.find(key);
     if (it != meshes_.end()) return *it->second;
     std::vector<MeshVertex> vertices;
-    if (mesh.shape() == MeshShape::Asset) {
+    if (const auto built = mesh.shape() == MeshShape::Asset ? MeshLibrary::Current().Data(mesh.name()) : nullptr) {
+        for (const std::uint32_t i : built->indices) vertices.push_back({built->positions[i], built->uvs[i]});
+    } else if (mesh.shape() == MeshShape::Asset) {
         vertices = ObjMesh::Load(ContentFolder::Path("meshes/" + mesh.name() + ".obj")).value_or(std::vector<MeshVertex>{});
     }
     if (vertices.empty()) vertices = MeshBuilder::ForMesh(mesh);

@@ -15,7 +15,8 @@
 // "group" is a list of parts placed together. Every part may carry "at", "rot" (degrees), "scale", "slot"
 // (a name from "slots", else the group's, else the first), "color" (multiplies the group's),
 // "uv" [u0,v0,u1,v1] (where its 0..1 texture coordinates land), "mirror" "x"|"y"|"z" (adds a
-// copy mirrored across that plane of the parent's space) and "repeat" [count, dx, dy, dz].
+// copy mirrored across that plane of the parent's space), "repeat" [count, dx, dy, dz] and
+// "turn" [x, y, z] (degrees each repeated copy turns further about its "at").
 //
 // A bad file writes one log line naming it, the JSON path and what was expected there, and
 // adds none of its models.
