@@ -8,7 +8,8 @@
 //        "repeat": [2, 0, 0, -0.36]} ]} ] }
 //
 // Shapes: "box" [w,h,d] (+"bevel"), "extrude" outline [[x,y],...] (+"depth", "axis" x|y|z, the
-// axis it is pushed along), "lathe" outline [[r,y],...] (+"smooth", "planar"), "cylinder"
+// axis it is pushed along, "wallUv" where its walls' coordinates land), "lathe" outline
+// [[r,y],...] (+"smooth", "planar"), "cylinder"
 // [r,h], "cone" [bottom r, top r, h], "sphere" r (+"rings"), "sweep" path [[x,y,z],...] (+"radius"
 // one number or one per point), "sides" for round ones; "model" names a model built before it
 // (in this file or an earlier one), its slots landing on this model's slots of the same place;
