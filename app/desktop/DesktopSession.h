@@ -31,6 +31,9 @@ public:
 
     // False once the window was closed.
     bool HandleEvents();
+    // Off: the player's keys, mouse and controller reach neither the game nor its interface
+    // (a replay); the window's own keys and closing still work.
+    void SetPlayerInput(bool on) { playerInput_ = on; }
     void Frame(float dt);
     double simulatedTime() const { return simulated_; }
 
@@ -54,6 +57,7 @@ private:
     bool screenshotKey_ = false;
     double simulated_ = 0.0;
     int drawHook_ = 0;
+    bool playerInput_ = true;
 };
 
 }  // namespace ak

@@ -1,6 +1,6 @@
 #pragma once
-// An RGBA texture with mipmaps, repeating: read from a PNG (or JPEG) file with stb_image, or
-// uploaded from pixels drawn by code. Empty when the file is missing or the image is empty.
+// An RGBA texture with mipmaps, read from a PNG (or JPEG) file with stb_image or uploaded from
+// pixels drawn in memory; empty when the file is missing or the pixels are.
 
 #include <string>
 
@@ -9,10 +9,13 @@
 
 namespace ak {
 
+// Materials repeat; interface pictures clamp, so filtering at one edge takes nothing of the other.
+enum class TextureWrap { Repeat, Clamp };
+
 class GlTexture {
 public:
-    explicit GlTexture(const std::string& path);
-    explicit GlTexture(const TextureImage& image);
+    explicit GlTexture(const std::string& path, TextureWrap wrap = TextureWrap::Repeat);
+    explicit GlTexture(const TextureImage& image, TextureWrap wrap = TextureWrap::Repeat);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
@@ -23,7 +26,7 @@ public:
     int height() const { return height_; }
 
 private:
-    void Upload(const unsigned char* rgba);
+    void Upload(int width, int height, const unsigned char* pixels, TextureWrap wrap);
 
     GLuint id_ = 0;
     int width_ = 0;

@@ -88,7 +88,7 @@ private:
     RenderTarget shadowMap_;
     Matrix4 shadowMatrix_{1.0f};
     bool shadows_ = false;
-    TextureLibrary textures_{"textures", TextureLibrary::Source::CodeDrawnFirst};
+    TextureLibrary textures_{"textures", TextureWrap::Repeat, TextureLibrary::Source::CodeDrawnFirst};
     ColorGeometry stream_;
     std::vector<StandIn> standIns_;
     std::vector<const DrawItem*> visible_;

@@ -9,7 +9,6 @@
 #include "app/GameSetup.h"
 #include "app/controls/PlayerBus.h"
 #include "app/desktop/DesktopGame.h"
-#include "app/headless/ScratchDataFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "game/passengers/PassengerBehaviour.h"
@@ -33,10 +32,9 @@ long FrameAfter(double seconds) { return static_cast<long>(std::ceil(seconds / D
 TEST(LookWindow, TheBusIsDrawnWhilePassengersSitInIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!DesktopGame::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
-    ScratchDataFolder data;
     const std::filesystem::path dir = std::filesystem::temp_directory_path();
     // Before boarding at terminal A; driving on from the stop with the passengers seated.
-    std::vector<Shot> shots{{3.0, (dir / "ak-look-empty.png").string()}, {72.0, (dir / "ak-look-seated.png").string()}};
+    std::vector<Shot> shots{{3.0, (dir / "ak-look-empty.png").string()}, {56.0, (dir / "ak-look-seated.png").string()}};
     RunOptions options;
     options.frontEnd = FrontEnd::Desktop;
     options.scene = "TestTown";

@@ -4,13 +4,12 @@
 
 #include "app/GameSetup.h"
 #include "app/controls/PlayerBus.h"
+#include "app/drive/ScriptedDrive.h"
 #include "app/headless/ScratchDataFolder.h"
 #include "app/render/ReadablePalette.h"
 #include "app/render/SceneCollector.h"
-#include "app/script/ScriptFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "packages/vehicle/VehicleController.h"
@@ -34,20 +33,21 @@ std::size_t BusSurfaces(const SceneCollector& collector, const GameObject& bus) 
 TEST(SceneCollector, TheBusIsDrawnWhilePassengersSitInIt) {
     ScratchDataFolder data;
     Runtime runtime;
+    ScriptedDrive drive(DriveSetup{"content/scripts/first-trip.json"});
+    ASSERT_TRUE(drive.Load());
     ASSERT_TRUE(GameSetup("TestTown", "")(runtime));
-    std::optional<InputScript> script = ScriptFile::Load("content/scripts/first-trip.json");
-    ASSERT_TRUE(script);
     const VehicleController* bus = PlayerBus::Find();
     ASSERT_NE(bus, nullptr);
     SceneCollector collector;
     collector.Collect();
     const std::size_t empty = BusSurfaces(collector, bus->gameObject());
     ASSERT_GT(empty, 0u);
-    // The first trip's stop: passengers have boarded and sat down by 60 s.
+    // The first trip's stop: drive there, board, sit down.
     const float dt = 1.0f / 60.0f;
-    for (int frame = 0; frame < 60 * 60; ++frame) {
-        script->Advance(Input::State(), dt);
+    for (int frame = 0; frame < 90 * 60 && bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().empty(); ++frame) {
+        drive.BeforeFrame(dt);
         runtime.Tick(dt);
+        drive.AfterFrame();
     }
     ASSERT_GT(bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().size(), 0u) << "no passenger sits in the bus";
     collector.Collect();

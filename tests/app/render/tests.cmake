@@ -15,3 +15,8 @@ endif()
 set_tests_properties(look_window PROPERTIES LABELS look
   ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/app/desktop/lsan.supp"
   SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
+# Interface pictures: the SVG files rasterised headless (no display, no GL context).
+ak_test(NAME test_sprite_pictures LABEL hud LIBS ak_app SOURCES
+  ${AK_TEST_DIR}/SvgPictureTest.cpp
+  ${AK_TEST_DIR}/SpriteContentTest.cpp)
