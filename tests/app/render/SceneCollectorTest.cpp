@@ -33,7 +33,9 @@ std::size_t BusSurfaces(const SceneCollector& collector, const GameObject& bus) 
 TEST(SceneCollector, TheBusIsDrawnWhilePassengersSitInIt) {
     ScratchDataFolder data;
     Runtime runtime;
-    ScriptedDrive drive(DriveSetup{"content/scripts/first-trip.json"});
+    DriveSetup setup;
+    setup.script = "content/scripts/first-trip.json";
+    ScriptedDrive drive(setup);
     ASSERT_TRUE(drive.Load());
     ASSERT_TRUE(GameSetup("TestTown", "")(runtime));
     const VehicleController* bus = PlayerBus::Find();
