@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
@@ -118,7 +119,8 @@ std::uint32_t ObstacleMask() {
 void RouteDriver::Advance(InputState& input, float dt) {
     for (KeyCode key : release_) input.ReleaseKey(key);
     release_.clear();
-    if (failed()) return;
+    // The driver looks at the game once it has run a frame: before that nothing has started.
+    if (failed() || Time::FrameCount() == 0) return;
     while (true) {
         if (!active_) {
             if (next_ >= steps_.size()) return;
@@ -249,7 +251,9 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
         return Outcome::Going;
     }
     if (!bus->engineRunning() && !bus->engineStarting()) {
-        Fail("the engine is off: start the engine first");
+        // A bus whose engine runs from the start gets its first frame to start it.
+        if (elapsed_ > 1.0f) Fail("the engine is off: start the engine first");
+        Hold(input);
         return Outcome::Going;
     }
     const float speed = bus->speed() / KMH;
