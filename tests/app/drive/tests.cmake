@@ -49,3 +49,5 @@ the drive reached Halte-01
 tampered exit=4
 \[error\] replay: diverged at frame 500: ]])
 endif()
+
+ak_test(NAME test_drives LABEL drives LIBS ak_app SOURCES ${AK_TEST_DIR}/DriveScriptTest.cpp)
