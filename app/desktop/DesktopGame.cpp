@@ -64,6 +64,7 @@ int DesktopGame::Run(const std::function<bool(Runtime&)>& setup) {
                 std::this_thread::sleep_until(next);
             }
             runtime.NotifyQuit();
+            if (!session->ScreenshotsWritten()) code = 1;
         }
         session.reset();
     }

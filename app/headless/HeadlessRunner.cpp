@@ -34,8 +34,10 @@ int HeadlessRunner::Run(const std::function<bool(Runtime&)>& setup) {
                 ++frame;
             }
             transcript.Finish();
+            // Not a finished run: the game never quit, and no frame count was asked for.
             if (!options_.frames && !runtime.QuitRequested()) {
-                Log::Warning("headless run stopped at the safety limit of ", limit, " frames");
+                Log::Error("headless run stopped at the safety limit of ", limit, " frames");
+                code = 1;
             }
             runtime.NotifyQuit();
         }
