@@ -36,6 +36,8 @@ public:
     void SetPlayerInput(bool on) { playerInput_ = on; }
     void Frame(float dt);
     double simulatedTime() const { return simulated_; }
+    // True when every --screenshot-at file was written; otherwise logs the ones that were not.
+    bool ScreenshotsWritten() const;
 
 private:
     bool WindowKey(const SDL_KeyboardEvent& key);
@@ -54,6 +56,7 @@ private:
     HelpOverlay help_;
     std::vector<ScreenshotRequest> screenshots_;
     std::size_t nextScreenshot_ = 0;
+    bool screenshotFailed_ = false;
     bool screenshotKey_ = false;
     double simulated_ = 0.0;
     int drawHook_ = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -41,6 +43,10 @@ public:
         N value{};
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
         if (ec != std::errc() || end != w.data() + w.size()) return Fail(expected), std::nullopt;
+        // from_chars reads "nan" and "inf", which no time, axis or position can be.
+        if constexpr (std::is_floating_point_v<N>) {
+            if (!std::isfinite(value)) return Fail(expected), std::nullopt;
+        }
         ++next_;
         return value;
     }

@@ -20,3 +20,5 @@ set_tests_properties(look_window PROPERTIES LABELS look
 ak_test(NAME test_sprite_pictures LABEL hud LIBS ak_app SOURCES
   ${AK_TEST_DIR}/SvgPictureTest.cpp
   ${AK_TEST_DIR}/SpriteContentTest.cpp)
+
+ak_test(NAME test_obj_mesh LABEL hardening LIBS ak_app SOURCES ${AK_TEST_DIR}/ObjMeshTest.cpp)
