@@ -14,7 +14,7 @@
 #include "app/desktop/DesktopGame.h"
 #include "engine/core/Log.h"
 #include "engine/storage/ContentFolder.h"
-#include "tests/app/desktop/GraphicsDrivers.h"
+#include "tests/app/desktop/WindowTestSupport.h"
 
 namespace ak {
 namespace {
@@ -123,7 +123,7 @@ protected:
         DesktopGame game(options);
         game.SetPacing(false);
         game.SetFrameObserver([](long frame) {
-            if (frame == 1) PinGraphicsDrivers();
+            if (frame == 1) test::PinGraphicsDrivers();
         });
         EXPECT_EQ(game.Run(GameSetup(options.scene, options.sceneFile)), 0);
         return shot;
