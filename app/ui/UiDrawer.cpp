@@ -150,8 +150,9 @@ void UiDrawer::DrawImage(const Image& image, const Box& box, float alpha) {
         RadialFill(*list_, box.min, box.max, center, start, sweep, !image.fillClockwise, color);
         return;
     }
-    if (!picture && !image.sprite.empty()) {
+    if (!picture && !image.sprite.empty() && image.type != ImageType::Filled) {
         // A picture that is not there yet: a panel with its name, so the control can be found.
+        // A filled one is drawn as its tinted fill (below), so a gauge still reads.
         DrawNamedPanel(image.sprite, box, alpha);
     } else if (picture) {
         const ImVec2 uv0((lo.x - box.min.x) / std::max(w, 1e-3f), (lo.y - box.min.y) / std::max(h, 1e-3f));

@@ -15,7 +15,16 @@
 #include "app/controls/PlayerBus.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/core/GameObject.h"
+#include "engine/storage/ContentFolder.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/MoneyManager.h"
+#include "game/ui/UIManager.h"
 #include "packages/vehicle/VehicleController.h"
+#include "tests/packages/savefile/TempDataFolder.h"
 
 namespace ak {
 namespace {
@@ -41,6 +50,24 @@ void PinGraphicsDrivers() {
             return 0;
         },
         nullptr);
+}
+
+void PushClick(const SDL_Point& at, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    SDL_PushEvent(&e);
+}
+
+// The middle of an interface element in window coordinates (top-left origin).
+SDL_Point WindowPoint(const RectTransform& rect) {
+    const Canvas* canvas = rect.gameObject().GetComponentInParent<Canvas>();
+    const Rect r = rect.CanvasRect();
+    const Vector2 centre = (r.min + r.size * 0.5f) * canvas->scaleFactor();
+    return {static_cast<int>(centre.x), static_cast<int>(canvas->screenSize().y - centre.y)};
 }
 
 // Distinct colours of a coarse sample of the picture: an empty or one-colour frame has one or two.
@@ -90,6 +117,68 @@ TEST(DesktopWindow, KeysDriveTheBusAndScreenshotsShowIt) {
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(Colours(shot), 20u) << "the screenshot looks blank";
     std::filesystem::remove(shot);
+}
+
+// The README's first trip in the window, twice in a row on one data folder: each run ends its
+// trip at terminal B with the result panel showing the three bonuses, and a mouse click on its
+// continue button credits the wallet with exactly the shown total and starts the next trip.
+TEST(DesktopWindow, TheFirstTripEndsWithTheResultAndAClickOnContinuePaysTheShownTotal) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (!DesktopGame::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
+    TempDataFolder data;
+    for (int run = 0; run < 2; ++run) {
+        const std::string shot = (std::filesystem::temp_directory_path() / "ak-result-test.png").string();
+        std::filesystem::remove(shot);
+        RunOptions options;
+        options.frontEnd = FrontEnd::Desktop;
+        options.scene = "TestTown";
+        options.script = ContentFolder::Path("scripts/first-trip.json");
+        options.frames = 45 * 118;
+        options.screenshots.push_back({110.0, shot});
+        DesktopGame game(options);
+        game.SetPacing(false);
+        int tripsEnded = 0, tripsStarted = 0, walletShown = -1, total = -1, walletAfter = -1;
+        std::string passengerBonus, distanceBonus, teloletBonus;
+        long clickAt = -1;
+        const EventToken ended = GameManager::OnTripEnd.Add([&] { ++tripsEnded; });
+        const EventToken started = GameManager::OnTripStart.Add([&] { ++tripsStarted; });
+        game.SetFrameObserver([&](long frame) {
+            if (frame == 1) PinGraphicsDrivers();
+            const UIManager* hud = UIManager::Instance.Get();
+            const GameObject* result = hud ? hud->resultGO.Get() : nullptr;
+            if (!result) return;
+            if (result->activeSelf() && clickAt < 0 && frame % 45 == 0 && std::filesystem::exists(shot)) {
+                walletShown = MoneyManager::_Instance.Get()->money;
+                total = hud->total;
+                passengerBonus = hud->passengerBonusResult.Get()->text;
+                distanceBonus = hud->distanceBonusResult.Get()->text;
+                teloletBonus = hud->teloletBonusResult.Get()->text;
+                const GameObject* button = nullptr;
+                for (const Button* b : result->GetComponentsInChildren<Button>()) {
+                    if (b->gameObject().name() == "ContinueButton") button = &b->gameObject();
+                }
+                ASSERT_NE(button, nullptr);
+                const SDL_Point at = WindowPoint(*button->GetComponent<RectTransform>());
+                PushClick(at, true);
+                PushClick(at, false);
+                clickAt = frame;
+            }
+            if (clickAt >= 0 && frame == clickAt + 2) walletAfter = MoneyManager::_Instance.Get()->money;
+        });
+        ASSERT_EQ(game.Run(GameSetup(options.scene, options.sceneFile)), 0);
+        GameManager::OnTripEnd.Remove(ended);
+        GameManager::OnTripStart.Remove(started);
+        EXPECT_EQ(tripsEnded, 1) << "run " << run;
+        ASSERT_GE(clickAt, 0) << "run " << run << ": the result panel never showed";
+        EXPECT_NE(passengerBonus, "0") << "run " << run;
+        EXPECT_NE(distanceBonus, "0") << "run " << run;
+        EXPECT_EQ(teloletBonus, "0") << "run " << run;
+        EXPECT_GT(total, 0);
+        EXPECT_EQ(walletAfter - walletShown, total) << "run " << run << ": the credit is the shown total";
+        EXPECT_EQ(tripsStarted, 1) << "run " << run << ": closing starts the next trip";
+        EXPECT_GT(Colours(shot), 20u);
+        std::filesystem::remove(shot);
+    }
 }
 
 }  // namespace
