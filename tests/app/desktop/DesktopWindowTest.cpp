@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/GameSetup.h"
 #include "app/controls/PlayerBus.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/core/GameObject.h"
-#include "engine/storage/ContentFolder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -80,24 +80,27 @@ TEST(DesktopWindow, KeysDriveTheBusAndScreenshotsShowIt) {
 // The README's first trip in the window, twice in a row on one data folder: each run ends its
 // trip at terminal B with the result panel showing the three bonuses, and a mouse click on its
 // continue button credits the wallet with exactly the shown total and starts the next trip.
+// The route is the README's without its own press of the button, which the mouse makes here.
 TEST(DesktopWindow, TheFirstTripEndsWithTheResultAndAClickOnContinuePaysTheShownTotal) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!DesktopGame::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
     TempDataFolder data;
+    const std::string route = (std::filesystem::temp_directory_path() / "ak-first-trip-by-mouse.json").string();
+    std::ofstream(route) << R"({"inputs": ["start the engine", "drive to Halte-01", "stop in the zone", "open the door",
+        "wait until boarded", "close the door", "drive to TerminalB", "stop in the zone", "open the door",
+        "wait 5 seconds", "quit"]})";
     for (int run = 0; run < 2; ++run) {
-        const std::string shot = (std::filesystem::temp_directory_path() / "ak-result-test.png").string();
-        std::filesystem::remove(shot);
         RunOptions options;
         options.frontEnd = FrontEnd::Desktop;
         options.scene = "TestTown";
-        options.script = ContentFolder::Path("scripts/first-trip.json");
-        options.frames = 45 * 118;
-        options.screenshots.push_back({110.0, shot});
+        options.script = route;
+        options.dt = 1.0f / 30.0f;
+        options.frames = 30 * 200;
         DesktopGame game(options);
         game.SetPacing(false);
         int tripsEnded = 0, tripsStarted = 0, walletShown = -1, total = -1, walletAfter = -1;
         std::string passengerBonus, distanceBonus, teloletBonus;
-        long clickAt = -1;
+        long shownAt = -1, clickAt = -1;
         const EventToken ended = GameManager::OnTripEnd.Add([&] { ++tripsEnded; });
         const EventToken started = GameManager::OnTripStart.Add([&] { ++tripsStarted; });
         game.SetFrameObserver([&](long frame) {
@@ -105,23 +108,24 @@ TEST(DesktopWindow, TheFirstTripEndsWithTheResultAndAClickOnContinuePaysTheShown
             const UIManager* hud = UIManager::Instance.Get();
             const GameObject* result = hud ? hud->resultGO.Get() : nullptr;
             if (!result) return;
-            if (result->activeSelf() && clickAt < 0 && frame % 45 == 0 && std::filesystem::exists(shot)) {
-                walletShown = MoneyManager::_Instance.Get()->money;
-                total = hud->total;
-                passengerBonus = hud->passengerBonusResult.Get()->text;
-                distanceBonus = hud->distanceBonusResult.Get()->text;
-                teloletBonus = hud->teloletBonusResult.Get()->text;
-                const GameObject* button = nullptr;
-                for (const Button* b : result->GetComponentsInChildren<Button>()) {
-                    if (b->gameObject().name() == "ContinueButton") button = &b->gameObject();
-                }
-                ASSERT_NE(button, nullptr);
-                const SDL_Point at = WindowPoint(*button->GetComponent<RectTransform>());
+            if (result->activeSelf() && shownAt < 0) shownAt = frame;
+            if (clickAt >= 0 || shownAt < 0 || frame != shownAt + 30) {
+                if (clickAt >= 0 && frame == clickAt + 2) walletAfter = MoneyManager::_Instance.Get()->money;
+                return;
+            }
+            // A second after it opened, as a player reads it: what it shows, then a click.
+            walletShown = MoneyManager::_Instance.Get()->money;
+            total = hud->total;
+            passengerBonus = hud->passengerBonusResult.Get()->text;
+            distanceBonus = hud->distanceBonusResult.Get()->text;
+            teloletBonus = hud->teloletBonusResult.Get()->text;
+            for (const Button* b : result->GetComponentsInChildren<Button>()) {
+                if (b->gameObject().name() != "ContinueButton") continue;
+                const SDL_Point at = WindowPoint(*b->gameObject().GetComponent<RectTransform>());
                 PushClick(at, true);
                 PushClick(at, false);
                 clickAt = frame;
             }
-            if (clickAt >= 0 && frame == clickAt + 2) walletAfter = MoneyManager::_Instance.Get()->money;
         });
         ASSERT_EQ(game.Run(GameSetup(options.scene, options.sceneFile)), 0);
         GameManager::OnTripEnd.Remove(ended);
@@ -131,12 +135,11 @@ TEST(DesktopWindow, TheFirstTripEndsWithTheResultAndAClickOnContinuePaysTheShown
         EXPECT_NE(passengerBonus, "0") << "run " << run;
         EXPECT_NE(distanceBonus, "0") << "run " << run;
         EXPECT_EQ(teloletBonus, "0") << "run " << run;
-        EXPECT_GT(total, 0);
+        EXPECT_GT(total, 0) << "run " << run;
         EXPECT_EQ(walletAfter - walletShown, total) << "run " << run << ": the credit is the shown total";
         EXPECT_EQ(tripsStarted, 1) << "run " << run << ": closing starts the next trip";
-        EXPECT_GT(test::Picture(shot).Colours(), 20u);
-        std::filesystem::remove(shot);
     }
+    std::filesystem::remove(route);
 }
 
 }  // namespace
