@@ -36,6 +36,8 @@ public:
     void SetPlayerInput(bool on) { playerInput_ = on; }
     void Frame(float dt);
     double simulatedTime() const { return simulated_; }
+    // Draw calls of the last frame drawn.
+    int drawCalls() const { return renderer_.drawCalls(); }
 
 private:
     bool WindowKey(const SDL_KeyboardEvent& key);

@@ -84,7 +84,6 @@ void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) return;
     const View view = ViewOf(*camera);
-    DrawSky(view.viewProj);
     DrawSurfaces(view);
     stream_.Clear();
     for (Renderer* r : RenderWorld::Current().renderers()) {
@@ -170,12 +169,16 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
 }
 
 void SceneRenderer::DrawSky(const Matrix4& viewProj) {
-    glDisable(GL_DEPTH_TEST);
+    // After the solid surfaces, at the far plane: only the pixels nothing covers are shaded.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     sky_.Use();
     sky_.Set("uInvViewProj", glm::inverse(viewProj));
     sky_.Set("uBlend", SkyBlend());
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     ++drawCalls_;
 }
 
@@ -250,16 +253,30 @@ void SceneRenderer::SetMaterial(const DrawItem& item) {
 void SceneRenderer::DrawSurfaces(const View& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    SetUpLit(view);
     list_.Cull(view.frustum, visible_);
+    // Solid surfaces near to far, so hidden pixels fail the depth test before they are shaded;
+    // see-through ones far to near over them.
+    const auto distance = [&view](const DrawItem* i) { return glm::length(i->bounds.center() - view.eye); };
+    const auto split = std::partition(visible_.begin(), visible_.end(), [](const DrawItem* i) { return !i->transparent; });
+    std::sort(visible_.begin(), split, [&](const DrawItem* a, const DrawItem* b) { return distance(a) < distance(b); });
+    std::sort(split, visible_.end(), [&](const DrawItem* a, const DrawItem* b) { return distance(a) > distance(b); });
+    SetUpLit(view);
     const DrawItem* last = nullptr;
-    for (const DrawItem* item : visible_) {
+    for (auto it = visible_.begin(); it != visible_.end(); ++it) {
+        const DrawItem* item = *it;
+        if (it == split) {
+            DrawSky(view.viewProj);
+            SetUpLit(view);
+            last = nullptr;
+            // Glass and other see-through surfaces: behind what is solid, without hiding each other.
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+        }
         if (!last || last->material != item->material || last->ground != item->ground) SetMaterial(*item);
-        // Glass and other see-through surfaces: behind what is solid, without hiding each other.
-        if (item->transparent && (!last || !last->transparent)) glDepthMask(GL_FALSE);
         SetLocalLights(item->bounds);
         const GlMesh& mesh = MeshOf(*item);
         mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
@@ -267,6 +284,8 @@ void SceneRenderer::DrawSurfaces(const View& view) {
         ++drawCalls_;
         last = item;
     }
+    if (split == visible_.end()) DrawSky(view.viewProj);
+    glEnable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 
