@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
+#include "packages/vehicle/VehicleCamera.h"
 
 namespace ak {
 namespace {
@@ -30,6 +31,14 @@ constexpr float SHADOW_AHEAD = 25.0f;
 constexpr float SHADOW_DEPTH = 300.0f;
 constexpr GLint TEXTURE_UNIT = 0;
 constexpr GLint SHADOW_UNIT = 1;
+// The driver's eyes are a hand's width from the windscreen pillar and the steering wheel.
+constexpr float CABIN_NEAR = 0.05f;
+// A mirror surface this near the eye shows the road behind (the cabin view's side mirror).
+constexpr float MIRROR_REACH = 8.0f;
+constexpr int MIRROR_WIDTH = 320;
+constexpr int MIRROR_HEIGHT = 160;
+constexpr float MIRROR_FOV = 35.0f;
+constexpr float MIRROR_FAR = 300.0f;
 // The sky's light on up-facing surfaces by day and by night.
 const Vector3 SKY_DAY(0.10f, 0.13f, 0.18f);
 const Vector3 SKY_NIGHT(0.01f, 0.015f, 0.03f);
@@ -54,7 +63,8 @@ SceneRenderer::SceneRenderer()
       depth_(shaders::DEPTH_VS, shaders::DEPTH_FS),
       color_(shaders::COLOR_VS, shaders::COLOR_FS),
       sky_(shaders::SKY_VS, shaders::SKY_FS),
-      shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false) {
+      shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false),
+      mirror_(MIRROR_WIDTH, MIRROR_HEIGHT, true) {
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceBuffer_);
 }
@@ -64,9 +74,55 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &skyVao_);
 }
 
+bool SceneRenderer::IsMirror(const Material* m) { return m && m->GetFloat("_Mirror") > 0.0f; }
+
 SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera) {
-    const Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    Matrix4 projection = camera.projectionMatrix();
+    const VehicleCamera* vehicle = camera.gameObject().GetComponentInParent<VehicleCamera>();
+    if (vehicle && vehicle->currentMode() == VehicleCamera::CABIN && !camera.orthographic) {
+        projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
+                                           std::min(camera.nearClipPlane, CABIN_NEAR), camera.farClipPlane);
+    }
+    const Matrix4 viewProj = projection * camera.worldToCameraMatrix();
     return {viewProj, camera.transform().position(), Frustum(viewProj)};
+}
+
+void SceneRenderer::DrawMirror(const View& main) {
+    mirrorLive_ = false;
+    list_.Cull(main.frustum, visible_);
+    const DrawItem* glass = nullptr;
+    for (const DrawItem* item : visible_) {
+        if (item->batch < 0 && IsMirror(item->material)) {
+            glass = item;
+            break;
+        }
+    }
+    if (!glass) return;
+    // From the glass nearest the eye, back along the vehicle that carries it; mirrored left to
+    // right.
+    const Vector3 centre = meshStore_.Data(glass->mesh).bounds.center();
+    Matrix4 model(1.0f);
+    float nearest = MIRROR_REACH;
+    for (std::size_t i = glass->firstInstance; i < glass->firstInstance + glass->instanceCount; ++i) {
+        const Matrix4& m = list_.instances()[i].model;
+        const float d = glm::length(Vector3(m * Vector4(centre, 1.0f)) - main.eye);
+        if (d < nearest) {
+            nearest = d;
+            model = m;
+        }
+    }
+    if (nearest >= MIRROR_REACH) return;
+    const Vector3 back = -glm::normalize(Vector3(model[2]));
+    const Vector3 eye = Vector3(model * Vector4(centre, 1.0f));
+    const Matrix4 view = glm::lookAtLH(eye, eye + back, Vector3(0, 1, 0));
+    const Matrix4 projection = glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1)) *
+                               glm::perspectiveLH_NO(glm::radians(MIRROR_FOV),
+                                                     static_cast<float>(MIRROR_WIDTH) / MIRROR_HEIGHT, 0.3f, MIRROR_FAR);
+    const Matrix4 viewProj = projection * view;
+    mirror_.Bind();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSurfaces({viewProj, eye, Frustum(viewProj)});
+    mirrorLive_ = true;
 }
 
 void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
@@ -74,13 +130,14 @@ void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     Camera* camera = Camera::main();
+    glClearColor(NO_CAMERA.r, NO_CAMERA.g, NO_CAMERA.b, 1.0f);
     if (camera) {
         Prepare(scene, camera->transform().position());
         DrawShadows(*camera);
+        DrawMirror(ViewOf(*camera));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
-    glClearColor(NO_CAMERA.r, NO_CAMERA.g, NO_CAMERA.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) return;
     const View view = ViewOf(*camera);
@@ -243,6 +300,13 @@ void SceneRenderer::SetMaterial(const DrawItem& item) {
     lit_.Set("uColor", coloured ? m->color() : Color::White());
     lit_.Set("uGround", item.ground ? 1 : 0);
     lit_.Set("uEmission", m && m->HasProperty("_EmissionColor") ? Rgb(m->GetColor("_EmissionColor")) : Vector3(0.0f));
+    if (mirrorLive_ && IsMirror(m)) {
+        lit_.Set("uColor", Color::White());
+        lit_.Set("uHasTex", 1);
+        glBindTexture(GL_TEXTURE_2D, mirror_.color());
+        lit_.Set("uTexOffset", Vector2(0.0f));
+        return;
+    }
     const GlTexture* texture = m ? textures_.Find(m->mainTexture()) : nullptr;
     lit_.Set("uHasTex", texture ? 1 : 0);
     if (!texture) return;
