@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/audio/SoundSystem.h"
 #include "app/desktop/HelpOverlay.h"
+#include "app/desktop/SaveNoticeOverlay.h"
 #include "app/desktop/Window.h"
 #include "app/input/InputFeeder.h"
 #include "app/render/SceneCollector.h"
@@ -38,6 +39,8 @@ public:
     double simulatedTime() const { return simulated_; }
     // Draw calls of the last frame drawn.
     int drawCalls() const { return renderer_.drawCalls(); }
+    // True when every --screenshot-at file was written; otherwise logs the ones that were not.
+    bool ScreenshotsWritten() const;
 
 private:
     bool WindowKey(const SDL_KeyboardEvent& key);
@@ -54,8 +57,10 @@ private:
     InputFeeder feeder_;
     SoundSystem sound_;
     HelpOverlay help_;
+    SaveNoticeOverlay saveNotice_;
     std::vector<ScreenshotRequest> screenshots_;
     std::size_t nextScreenshot_ = 0;
+    bool screenshotFailed_ = false;
     bool screenshotKey_ = false;
     double simulated_ = 0.0;
     int drawHook_ = 0;
