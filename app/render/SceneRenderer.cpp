@@ -161,7 +161,7 @@ void SceneRenderer::Prepare(const SceneCollector& scene, const Vector3& eye) {
     for (const StandIn& s : scene.standIns()) {
         if (!Contains(s, eye)) standIns_.push_back(s);
     }
-    list_.Build(RenderWorld::Current().renderers(), standIns_, meshStore_);
+    list_.Build(RenderWorld::Current().renderers(), standIns_, meshStore_, eye);
     SyncBatches();
     const std::vector<InstanceData>& instances = list_.instances();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -171,7 +171,7 @@ void SceneRenderer::Prepare(const SceneCollector& scene, const Vector3& eye) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data());
-    lights_.Gather(scene.lights());
+    lights_.Gather(scene.lights(), SkyBlend());
 }
 
 void SceneRenderer::SyncBatches() {

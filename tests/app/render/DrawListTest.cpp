@@ -38,7 +38,7 @@ struct Stage {
         o.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
         return o;
     }
-    void Build() { list.Build(RenderWorld::Current().renderers(), {}, meshes); }
+    void Build(const Vector3& eye = {0, -100, 0}) { list.Build(RenderWorld::Current().renderers(), {}, meshes, eye); }
     std::size_t Batches() const { return list.batches().size(); }
     std::vector<const DrawItem*> Groups() const {
         std::vector<const DrawItem*> out;
@@ -135,10 +135,21 @@ TEST(DrawList, SeeThroughItemsComeAfterSolidOnes) {
 TEST(DrawList, StandInsAreDrawnInTheirOwnColour) {
     Stage s;
     const StandIn body{Mesh::Box({2.5f, 3, 12}), glm::translate(Matrix4(1.0f), Vector3(0, 2, 0)), {0.9f, 0.5f, 0.1f, 1}, false};
-    s.list.Build(RenderWorld::Current().renderers(), {body}, s.meshes);
+    s.list.Build(RenderWorld::Current().renderers(), {body}, s.meshes, {0, -100, 0});
     ASSERT_EQ(s.list.items().size(), 1u);
     EXPECT_EQ(s.list.items()[0].material, nullptr);
     EXPECT_EQ(s.list.instances()[0].color, body.color);
+}
+
+TEST(DrawList, TheHeadTheEyeIsInIsLeftOutButNotTheBusAroundIt) {
+    Stage s;
+    s.Add({0, 2, 0}, Mesh::Box({2.5f, 3, 12}), s.paint, false);   // the bus body round the eye
+    s.Add({0, 2.3f, 0}, Mesh::Sphere(0.25f), s.stone, false);      // the driver's head at the eye
+    s.Add({0, 2.3f, 3}, Mesh::Sphere(0.25f), s.stone, false);      // a passenger's head ahead
+    s.Build({0, 2.3f, 0});
+    std::size_t drawn = 0;
+    for (const DrawItem* g : s.Groups()) drawn += g->instanceCount;
+    EXPECT_EQ(drawn, 2u);
 }
 
 TEST(DrawList, CullingKeepsWhatTheFrustumMeets) {
