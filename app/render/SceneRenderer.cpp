@@ -98,20 +98,36 @@ void SceneRenderer::DrawMirror(const View& main) {
         }
     }
     if (!glass) return;
-    // From the glass nearest the eye, back along the vehicle that carries it; mirrored left to
-    // right.
-    const Vector3 centre = meshStore_.Data(glass->mesh).bounds.center();
+    // From the glass nearest the eye (a mesh may hold a mirror on each side: the one on the
+    // side of the nearest glass vertex), back along the vehicle that carries it; mirrored left
+    // to right.
+    const MeshData& data = meshStore_.Data(glass->mesh);
+    const SubMesh& part = data.subMeshes[static_cast<std::size_t>(glass->subMesh)];
     Matrix4 model(1.0f);
+    Vector3 nearestLocal(0.0f);
     float nearest = MIRROR_REACH;
     for (std::size_t i = glass->firstInstance; i < glass->firstInstance + glass->instanceCount; ++i) {
         const Matrix4& m = list_.instances()[i].model;
-        const float d = glm::length(Vector3(m * Vector4(centre, 1.0f)) - main.eye);
-        if (d < nearest) {
-            nearest = d;
-            model = m;
+        for (std::uint32_t k = part.firstIndex; k < part.firstIndex + part.indexCount; ++k) {
+            const Vector3& local = data.positions[data.indices[k]];
+            const float d = glm::length(Vector3(m * Vector4(local, 1.0f)) - main.eye);
+            if (d < nearest) {
+                nearest = d;
+                model = m;
+                nearestLocal = local;
+            }
         }
     }
     if (nearest >= MIRROR_REACH) return;
+    Vector3 centre(0.0f);
+    int count = 0;
+    for (std::uint32_t k = part.firstIndex; k < part.firstIndex + part.indexCount; ++k) {
+        const Vector3& local = data.positions[data.indices[k]];
+        if ((local.x < 0.0f) != (nearestLocal.x < 0.0f)) continue;
+        centre += local;
+        ++count;
+    }
+    centre /= static_cast<float>(std::max(count, 1));
     const Vector3 back = -glm::normalize(Vector3(model[2]));
     const Vector3 eye = Vector3(model * Vector4(centre, 1.0f));
     const Matrix4 view = glm::lookAtLH(eye, eye + back, Vector3(0, 1, 0));
