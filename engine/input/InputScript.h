@@ -6,6 +6,7 @@
 //     2.0  touch begin 0 100 200 2.1  touch move 0 150 200
 //     2.2  touch end 0 150 200   2.3  touch cancel 1
 //     3.0  axis Horizontal -1    3.0  accel 0 -1 0
+//     4.0  call BuyMoney 0                               (a named operation, optional int argument)
 //     9.0  quit                                          (asks the runner to stop after that frame)
 // Times count from the script's start and may come in any order; entries at the same time are
 // fed in the order written. The runner calls Advance(input, dt) before each Tick(dt): every
@@ -29,10 +30,15 @@ public:
     bool Finished() const { return next_ >= entries_.size(); }
     std::size_t EntryCount() const { return entries_.size(); }
 
+    using Feed = std::function<void(InputState&)>;
+    // One entry without its time ("key down W", "axis Vertical 1", "quit"): what it feeds, or an
+    // empty function with `error` saying what was expected. Drive recordings use these words.
+    static Feed ParseAction(std::string_view action, std::string& error);
+
 private:
     struct Entry {
         double time;
-        std::function<void(InputState&)> feed;
+        Feed feed;
     };
 
     std::vector<Entry> entries_;
