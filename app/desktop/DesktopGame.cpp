@@ -70,6 +70,7 @@ int DesktopGame::Run(const std::function<bool(Runtime&)>& setup) {
             transcript.Finish();
             code = drive.Finish();
             runtime.NotifyQuit();
+            if (!session->ScreenshotsWritten()) code = 1;
         }
         session.reset();
     }

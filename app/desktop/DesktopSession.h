@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/audio/SoundSystem.h"
 #include "app/desktop/HelpOverlay.h"
+#include "app/desktop/SaveNoticeOverlay.h"
 #include "app/desktop/Window.h"
 #include "app/input/InputFeeder.h"
 #include "app/render/SceneCollector.h"
@@ -36,6 +37,8 @@ public:
     void SetPlayerInput(bool on) { playerInput_ = on; }
     void Frame(float dt);
     double simulatedTime() const { return simulated_; }
+    // True when every --screenshot-at file was written; otherwise logs the ones that were not.
+    bool ScreenshotsWritten() const;
 
 private:
     bool WindowKey(const SDL_KeyboardEvent& key);
@@ -52,8 +55,10 @@ private:
     InputFeeder feeder_;
     SoundSystem sound_;
     HelpOverlay help_;
+    SaveNoticeOverlay saveNotice_;
     std::vector<ScreenshotRequest> screenshots_;
     std::size_t nextScreenshot_ = 0;
+    bool screenshotFailed_ = false;
     bool screenshotKey_ = false;
     double simulated_ = 0.0;
     int drawHook_ = 0;

@@ -13,9 +13,11 @@ namespace ak {
 
 class ObjMesh {
 public:
+    // Nothing, silently, when the file is not there (the mesh is then drawn as its box).
     static std::optional<MeshData> Load(const std::string& path);
-    // Nothing when the text holds no face or a face names a vertex that is not there.
-    static std::optional<MeshData> Parse(std::string_view text);
+    // Nothing, with a log line naming `origin` and the line, when the text holds no face, a
+    // number that is not finite or a face corner that names a vertex that is not there.
+    static std::optional<MeshData> Parse(std::string_view text, const std::string& origin);
 };
 
 }  // namespace ak

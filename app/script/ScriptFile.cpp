@@ -4,11 +4,11 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/storage/ContentFolder.h"
+#include "engine/storage/JsonText.h"
 
 namespace ak {
 
@@ -24,14 +24,20 @@ std::optional<std::string> ScriptFile::ResolvePath(const std::string& path) {
 }
 
 std::optional<std::string> ScriptFile::LinesOfJson(const std::string& text, const std::string& path) {
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("inputs") || !doc["inputs"].is_array()) {
-        Log::Error(path, ": expected a JSON object {\"inputs\": [\"<seconds> <action> ...\", ...]}");
+    JsonError error;
+    const std::optional<nlohmann::json> doc = JsonText::Parse(text, error);
+    if (!doc) {
+        Log::Error(path, ": ", error.path, ": ", error.what);
+        return std::nullopt;
+    }
+    const auto inputs = doc->is_object() ? doc->find("inputs") : doc->end();
+    if (inputs == doc->end() || !inputs->is_array()) {
+        Log::Error(path, ": /: expected a JSON object {\"inputs\": [\"<seconds> <action> ...\", ...]}");
         return std::nullopt;
     }
     std::string lines;
-    for (std::size_t i = 0; i < doc["inputs"].size(); ++i) {
-        const nlohmann::json& entry = doc["inputs"][i];
+    for (std::size_t i = 0; i < inputs->size(); ++i) {
+        const nlohmann::json& entry = (*inputs)[i];
         if (!entry.is_string()) {
             Log::Error(path, ": /inputs/", i, ": expected a string such as \"0.5 key down W\"");
             return std::nullopt;
