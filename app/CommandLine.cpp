@@ -20,17 +20,18 @@ bool Fail(const char* arg) {
 void CommandLine::PrintUsage() {
     std::fprintf(stderr,
                  "usage: antarkota [--headless | --desktop] [--scene NAME | --scene-file PATH] [--script PATH]\n"
-                 "                 [--frames N] [--dt SECONDS] [--seed N] [--screenshot-at SECONDS:PATH]...\n"
-                 "                 [--fullscreen]\n"
+                 "                 [--record PATH | --replay PATH] [--frames N] [--dt SECONDS] [--seed N]\n"
+                 "                 [--screenshot-at SECONDS:PATH]... [--fullscreen]\n"
                  "  (neither)          the desktop game in a window when a display is available, else headless\n"
                  "  --headless         run without a window or sound device\n"
                  "  --desktop          run in a window, or fail when there is no display\n"
                  "  --scene NAME       load content/scenes/NAME.json (default: the built-in hello scene)\n"
                  "  --scene-file PATH  load the scene file at PATH\n"
-                 "  --script PATH      feed the timed inputs of PATH (docs/input.md)\n"
+                 "  --script PATH      drive by the timed and route entries of PATH (docs/scripted-drives.md)\n"
+                 "  --record PATH      write the drive's inputs and state hashes, frame by frame, to PATH\n"
+                 "  --replay PATH      play the drive recorded in PATH, with its seed, step and scene\n"
                  "  --frames N         run N frames (default: until the game quits or the window closes)\n"
-                 "  --dt S             fixed frame time in seconds (default 1/45 headless, the target frame\n"
-                 "                     rate or 1/60 in the window)\n"
+                 "  --dt S             fixed frame time in seconds (default 1/45, in the window too)\n"
                  "  --seed N           seed of the random generator\n"
                  "  --screenshot-at S:PATH  write a PNG of the window at S simulated seconds (repeatable)\n"
                  "  --fullscreen       start in full screen\n");
@@ -46,6 +47,7 @@ std::optional<ScreenshotRequest> CommandLine::ParseScreenshot(const std::string&
 
 std::optional<RunOptions> CommandLine::Parse(int argc, const char* const* argv) {
     RunOptions o;
+    bool seedGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -61,11 +63,14 @@ std::optional<RunOptions> CommandLine::Parse(int argc, const char* const* argv) 
                 const std::optional<std::uint32_t> seed = ArgumentCheck::Seed(text);
                 if (!seed) return std::nullopt;
                 o.seed = *seed;
+                seedGiven = true;
             }
         } else if ((arg == "--scene" || arg == "--scene-file") && hasValue && o.scene.empty() && o.sceneFile.empty()) {
             (arg == "--scene" ? o.scene : o.sceneFile) = argv[++i];
         } else if (arg == "--script" && hasValue && o.script.empty()) {
             o.script = argv[++i];
+        } else if ((arg == "--record" || arg == "--replay") && hasValue && o.record.empty() && o.replay.empty()) {
+            (arg == "--record" ? o.record : o.replay) = argv[++i];
         } else if (arg == "--screenshot-at" && hasValue) {
             const std::optional<ScreenshotRequest> shot = ParseScreenshot(argv[++i]);
             if (!shot) {
@@ -77,6 +82,12 @@ std::optional<RunOptions> CommandLine::Parse(int argc, const char* const* argv) 
             Fail(argv[i]);
             return std::nullopt;
         }
+    }
+    const bool ownSettings = !o.script.empty() || !o.scene.empty() || !o.sceneFile.empty() || o.dt || o.frames || seedGiven;
+    if (!o.replay.empty() && ownSettings) {
+        std::fprintf(stderr, "antarkota: --replay plays a recording with its own seed, step and scene; it takes no --script, "
+                             "--scene, --scene-file, --dt, --seed or --frames\n");
+        return std::nullopt;
     }
     if (o.frontEnd == FrontEnd::Headless && !o.screenshots.empty()) {
         std::fprintf(stderr, "antarkota: --screenshot-at needs the window; a headless run draws nothing\n");

@@ -17,15 +17,23 @@ struct ScreenshotRequest {
 };
 
 struct RunOptions {
+    // The step of both front ends unless --dt says otherwise: the game's own frame rate, so a
+    // drive in the window is the same run as headless.
+    static constexpr float DEFAULT_DT = 1.0f / 45.0f;
+
     FrontEnd frontEnd = FrontEnd::Auto;
     std::string scene;
     std::string sceneFile;
     std::string script;
+    std::string record;  // --record PATH: write the drive's inputs frame by frame
+    std::string replay;  // --replay PATH: play a recorded drive (its seed, step and scene)
     std::optional<long> frames;
     std::optional<float> dt;
     std::uint32_t seed = 5489u;
     std::vector<ScreenshotRequest> screenshots;
     bool fullscreen = false;
+
+    float Step() const { return dt.value_or(DEFAULT_DT); }
 };
 
 class CommandLine {

@@ -38,7 +38,7 @@ bool DesktopSession::HandleEvents() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_.NotifyFocus(true);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_.NotifyFocus(false);
         if (e.type == SDL_KEYDOWN && WindowKey(e.key)) continue;
-        feeder_.Handle(e, Input::State(), ui_.hits(), pixelScale, window_.height());
+        if (playerInput_) feeder_.Handle(e, Input::State(), ui_.hits(), pixelScale, window_.height());
     }
     return open;
 }

@@ -31,6 +31,9 @@ public:
 
     // False once the window was closed.
     bool HandleEvents();
+    // Off: the player's keys, mouse and controller reach neither the game nor its interface
+    // (a replay); the window's own keys and closing still work.
+    void SetPlayerInput(bool on) { playerInput_ = on; }
     void Frame(float dt);
     double simulatedTime() const { return simulated_; }
     // True when every --screenshot-at file was written; otherwise logs the ones that were not.
@@ -57,6 +60,7 @@ private:
     bool screenshotKey_ = false;
     double simulated_ = 0.0;
     int drawHook_ = 0;
+    bool playerInput_ = true;
 };
 
 }  // namespace ak

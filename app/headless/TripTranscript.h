@@ -23,9 +23,10 @@ public:
     void Frame();
     // The closing line, if the run had a bus.
     void Finish();
+    // One line of the transcript, stamped with the simulated time (the route driver's too).
+    void Line(const std::string& text) const;
 
 private:
-    void Line(const std::string& text) const;
     void TripStart() const;
     void TripEnd();
     void Door(bool open) const;

@@ -1,5 +1,7 @@
 #include "app/script/ScriptFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -46,7 +48,35 @@ std::optional<std::string> ScriptFile::LinesOfJson(const std::string& text, cons
     return lines;
 }
 
-std::optional<InputScript> ScriptFile::Load(const std::string& path) {
+// Timed lines go to the InputScript in place (route lines blanked, so its line numbers stay
+// right); route lines become steps in order.
+std::optional<DriveScript> ScriptFile::Parse(const std::string& text, const std::string& name) {
+    DriveScript drive;
+    std::string timed;
+    bool good = true;
+    int number = 0;
+    for (std::size_t at = 0; at <= text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        const bool blank = first == std::string::npos || line[first] == '#';
+        const bool isTimed = !blank && (std::isdigit(static_cast<unsigned char>(line[first])) || line[first] == '.' || line[first] == '-');
+        timed += (isTimed ? line : std::string()) + '\n';
+        if (blank || isTimed) continue;
+        std::string error;
+        if (std::optional<RouteStep> step = RouteStep::Parse(line, error)) {
+            drive.route.push_back(std::move(*step));
+            continue;
+        }
+        Log::Error("input script '", name, "' line ", number + 1, ": ", error);
+        good = false;
+    }
+    if (!drive.timed.Load(timed, name) || !good) return std::nullopt;
+    return drive;
+}
+
+std::optional<DriveScript> ScriptFile::Load(const std::string& path) {
     const std::optional<std::string> resolved = ResolvePath(path);
     if (!resolved) {
         Log::Error("script: cannot open ", path);
@@ -58,9 +88,7 @@ std::optional<InputScript> ScriptFile::Load(const std::string& path) {
     std::optional<std::string> text = buffer.str();
     if (std::filesystem::path(*resolved).extension() == ".json") text = LinesOfJson(*text, *resolved);
     if (!text) return std::nullopt;
-    InputScript script;
-    if (!script.Load(*text, *resolved)) return std::nullopt;
-    return script;
+    return Parse(*text, *resolved);
 }
 
 }  // namespace ak

@@ -49,13 +49,20 @@ private:
     struct Box {
         ImVec2 min;
         ImVec2 max;
+        // The object's own turn about its pivot (radians, clockwise on screen). It turns the
+        // object's picture only: children and the pressable area stay upright.
+        ImVec2 pivot{0.0f, 0.0f};
+        float turn = 0.0f;
     };
 
     void DrawWorldText(const WorldText& label, int width, int height);
     void DrawCanvas(Canvas& canvas);
     void Visit(GameObject& object, const Placement& parent);
     void DrawObject(GameObject& object, const Box& box, float unitScale);
-    void DrawImage(const Image& image, const Box& box, float alpha);
+    void DrawImage(const Image& image, const Box& box, float unitScale, float alpha);
+    // A picture cut in nine (Image type Sliced); false when it is not there (the named panel
+    // is drawn instead).
+    bool DrawSliced(std::string_view sprite, const Box& box, float unitScale, ImU32 color, float alpha);
     void DrawControlPanel(const GameObject& object, const Box& box, float alpha);
     void DrawNamedPanel(std::string_view name, const Box& box, float alpha);
     void DrawToggle(const Toggle& toggle, const Box& box, float alpha);
@@ -64,7 +71,7 @@ private:
 
     FontAtlas& fonts_;
     TextPainter text_;
-    TextureLibrary sprites_{"sprites"};
+    TextureLibrary sprites_{"sprites", TextureWrap::Clamp};
     UiHitList hits_;
     Ref<InputField> editing_;
     ImDrawList* list_ = nullptr;

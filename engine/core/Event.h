@@ -76,7 +76,10 @@ private:
 
     struct Entry {
         void* target = nullptr;
-        ObjectId objectId{};  // set when the target is a runtime object
+        // Set when the target is a runtime object. `object` is the target seen as an Object,
+        // which is another address than `target` when the class has a polymorphic base before it.
+        ObjectId objectId{};
+        const Object* object = nullptr;
         FnBytes fn{};
         void (*invoke)(const Entry&, const Args&...) = nullptr;
         EventToken token = 0;  // non-zero: a free handler
@@ -95,7 +98,10 @@ private:
     static Entry MakeMember(C* target, F fn) {
         Entry e;
         e.target = const_cast<std::remove_const_t<C>*>(target);
-        if constexpr (std::is_base_of_v<Object, C>) e.objectId = target->Id();
+        if constexpr (std::is_base_of_v<Object, C>) {
+            e.objectId = target->Id();
+            e.object = static_cast<const Object*>(target);
+        }
         e.fn = Bytes(fn);
         e.invoke = [](const Entry& self, const Args&... args) {
             F f;
@@ -118,7 +124,7 @@ private:
     static bool TargetAlive(const Entry& e) {
         if (e.objectId.IsNull()) return true;
         const ObjectRegistry* registry = ObjectRegistry::Current();
-        return registry && registry->Resolve(e.objectId) == e.target;
+        return registry && registry->Resolve(e.objectId) == e.object;
     }
 
     void Append(Entry e) {

@@ -21,7 +21,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("SetLayer: layer ", layer, " of '", name_, "' is outside 0..31");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    if (TransformListener* listener = transform_.listener()) listener->TransformChanged(transform_, TransformChange::Layer);
 }
 
 bool GameObject::activeInHierarchy() const {

@@ -73,7 +73,7 @@ private:
     std::string error_;
 };
 
-using Feed = std::function<void(InputState&)>;
+using Feed = InputScript::Feed;
 
 std::optional<Feed> KeyEntry(LineReader& r) {
     const auto edge = r.Word("down or up");
@@ -151,6 +151,14 @@ std::optional<Feed> ReadEntry(LineReader& r) {
 }
 
 }  // namespace
+
+InputScript::Feed InputScript::ParseAction(std::string_view action, std::string& error) {
+    LineReader r(action);
+    std::optional<Feed> feed = ReadEntry(r);
+    if (feed) return std::move(*feed);
+    error = r.error();
+    return {};
+}
 
 bool InputScript::Load(std::string_view text, const std::string& name) {
     std::vector<Entry> entries;

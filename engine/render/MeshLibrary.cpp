@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/AssetFile.h"
+#include "engine/render/model/ModelFile.h"
 
 namespace ak {
 namespace {
@@ -83,6 +84,7 @@ void MeshLibrary::LoadContentOnce() {
     Add("Plane", Mesh::Plane());
     const std::string text = detail::ReadContentFile("meshes.json");
     if (!text.empty()) Parse(text, "content/meshes.json");
+    ModelFile::LoadContent(*this);
 }
 
 bool AssetTraits<Mesh>::Resolve(Mesh& out, std::string_view name) {

@@ -89,9 +89,9 @@ TEST_F(BusControlsTest, NamedOperationsWaitForTheBusToDeclareThem) {
 TEST(ScriptFile, JsonScriptsFeedTheirEntries) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "ak-script-test.json";
     std::ofstream(file) << R"({"inputs": ["0.0 key down W", "0.5 key up W"]})";
-    std::optional<InputScript> script = ScriptFile::Load(file.string());
+    std::optional<DriveScript> script = ScriptFile::Load(file.string());
     ASSERT_TRUE(script);
-    EXPECT_EQ(script->EntryCount(), 2u);
+    EXPECT_EQ(script->timed.EntryCount(), 2u);
     std::ofstream(file) << R"({"inputs": [3]})";
     LogCapture log;
     EXPECT_FALSE(ScriptFile::Load(file.string()));

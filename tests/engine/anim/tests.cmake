@@ -1,3 +1,6 @@
 ak_test(NAME test_anim LABEL presentation SOURCES
   ${AK_TEST_DIR}/AnimatorTest.cpp
   ${AK_TEST_DIR}/AnimationTest.cpp)
+
+ak_test(NAME test_rig LABEL look SOURCES
+  ${AK_TEST_DIR}/PartRigTest.cpp)

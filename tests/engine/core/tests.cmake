@@ -7,3 +7,6 @@ ak_test(NAME test_core LABEL foundation SOURCES
   ${AK_TEST_DIR}/RandomTest.cpp
   ${AK_TEST_DIR}/MessageTest.cpp
   ${AK_TEST_DIR}/TransformTest.cpp)
+
+ak_test(NAME test_core_hardening LABEL hardening SOURCES
+  ${AK_TEST_DIR}/SubscriberLivenessTest.cpp)

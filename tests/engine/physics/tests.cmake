@@ -4,3 +4,5 @@ ak_test(NAME test_physics LABEL physics SOURCES
   ${AK_TEST_DIR}/WheelColliderTest.cpp
   ${AK_TEST_DIR}/BodyTest.cpp
   ${AK_TEST_DIR}/RayShapesTest.cpp)
+ak_test(NAME test_physics_membership LABEL performance SOURCES
+  ${AK_TEST_DIR}/MembershipTest.cpp)
