@@ -9,3 +9,8 @@ if(AK_SANITIZE)
                                               -fno-sanitize-recover=undefined)
   target_link_options(ak_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(AK_FUZZ)
+  # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+  target_compile_options(ak_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+  target_link_options(ak_options INTERFACE -fsanitize=address,undefined)
+endif()

@@ -9,15 +9,14 @@
 
 #include "app/desktop/DesktopSession.h"
 #include "app/desktop/Window.h"
-#include "app/script/ScriptFile.h"
+#include "app/drive/ScriptedDrive.h"
+#include "app/headless/ScratchDataFolder.h"
+#include "app/headless/TripTranscript.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
 
 namespace ak {
 namespace {
-
-constexpr float DEFAULT_DT = 1.0f / 60.0f;
 
 bool Set(const char* name) {
     const char* v = std::getenv(name);
@@ -39,31 +38,39 @@ int DesktopGame::Run(const std::function<bool(Runtime&)>& setup) {
     const int sink = Log::AddSink(Log::StderrSink());
     int code = 1;
     {
+        const DriveSetup drivenBy{options_.script, options_.record, options_.replay, options_.seed, options_.Step(),
+                                options_.scene, options_.sceneFile};
+        std::optional<ScratchDataFolder> scratch;
+        if (drivenBy.Scripted()) scratch.emplace();
         Window window(options_.fullscreen);
         Runtime runtime(options_.seed);
-        std::optional<InputScript> script;
-        if (!options_.script.empty()) script = ScriptFile::Load(options_.script);
+        ScriptedDrive drive(drivenBy);
         std::unique_ptr<DesktopSession> session;
-        if (window.ok() && (options_.script.empty() || script)) {
-            session = std::make_unique<DesktopSession>(window, runtime, options_.screenshots);
-        }
+        if (window.ok() && drive.Load()) session = std::make_unique<DesktopSession>(window, runtime, options_.screenshots);
+        // A replay is the recording's inputs only: the player's own would make another drive.
+        if (session && !options_.replay.empty()) session->SetPlayerInput(false);
         if (session && setup(runtime)) {
-            code = 0;
+            TripTranscript transcript(stdout);
+            drive.SetReporter([&transcript](const std::string& line) { transcript.Line(line); });
+            const float dt = options_.Step();
             using Clock = std::chrono::steady_clock;
             Clock::time_point next = Clock::now();
             for (frames_ = 0; !options_.frames || frames_ < *options_.frames; ++frames_) {
                 if (observer_) observer_(frames_);
-                if (!session->HandleEvents() || runtime.QuitRequested()) break;
-                const int fps = runtime.TargetFrameRate();
-                const float dt = options_.dt.value_or(fps > 0 ? 1.0f / static_cast<float>(fps) : DEFAULT_DT);
-                if (script) script->Advance(Input::State(), dt);
+                if (!session->HandleEvents() || runtime.QuitRequested() || drive.Stopped()) break;
+                drive.BeforeFrame(dt);
                 session->Frame(dt);
+                transcript.Frame();
+                drive.AfterFrame();
                 if (!pacing_) continue;
                 next += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<float>(dt));
                 if (next < Clock::now() - std::chrono::milliseconds(250)) next = Clock::now();
                 std::this_thread::sleep_until(next);
             }
+            transcript.Finish();
+            code = drive.Finish();
             runtime.NotifyQuit();
+            if (!session->ScreenshotsWritten()) code = 1;
         }
         session.reset();
     }

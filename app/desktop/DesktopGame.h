@@ -1,10 +1,11 @@
 #pragma once
 // The desktop game: the runtime in an SDL2 window with OpenGL drawing, Dear ImGui interface,
 // keyboard, mouse and controller input and SDL2_mixer sound. Game time comes only from the
-// fixed frame time handed to Runtime::Tick (--dt, else the game's target frame rate, else
-// 1/60 s); the loop waits on a real clock only to keep to that rate, so a scripted drive in
-// the window runs the same as headless. Screenshots requested for a simulated time are taken
-// from the first frame drawn at or after it.
+// fixed frame time handed to Runtime::Tick (--dt, else 1/45 s as headless); the loop waits on a
+// real clock only to keep to that rate, so a scripted drive in the window runs the same as
+// headless, prints the same transcript on stdout and can be recorded and replayed
+// (ScriptedDrive). Screenshots requested for a simulated time are taken from the first frame
+// drawn at or after it.
 
 #include <functional>
 

@@ -4,6 +4,7 @@
 
 #include "app/controls/BusControls.h"
 #include "app/desktop/Screenshot.h"
+#include "engine/core/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -37,7 +38,7 @@ bool DesktopSession::HandleEvents() {
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) runtime_.NotifyFocus(true);
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) runtime_.NotifyFocus(false);
         if (e.type == SDL_KEYDOWN && WindowKey(e.key)) continue;
-        feeder_.Handle(e, Input::State(), ui_.hits(), pixelScale, window_.height());
+        if (playerInput_) feeder_.Handle(e, Input::State(), ui_.hits(), pixelScale, window_.height());
     }
     return open;
 }
@@ -85,10 +86,18 @@ bool DesktopSession::Paused() const {
     return false;
 }
 
+bool DesktopSession::ScreenshotsWritten() const {
+    for (std::size_t i = nextScreenshot_; i < screenshots_.size(); ++i) {
+        Log::Error("screenshot: the run ended at ", simulated_, " s, before ", screenshots_[i].path, " at ",
+                   screenshots_[i].seconds, " s");
+    }
+    return !screenshotFailed_ && nextScreenshot_ == screenshots_.size();
+}
+
 void DesktopSession::TakeScreenshots() {
     const int w = window_.width(), h = window_.height();
     while (nextScreenshot_ < screenshots_.size() && screenshots_[nextScreenshot_].seconds <= simulated_ + 1e-9) {
-        Screenshot::Write(screenshots_[nextScreenshot_++].path, w, h);
+        if (!Screenshot::Write(screenshots_[nextScreenshot_++].path, w, h)) screenshotFailed_ = true;
     }
     if (screenshotKey_) Screenshot::Write(Screenshot::TimestampedPath(), w, h);
     screenshotKey_ = false;

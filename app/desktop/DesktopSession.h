@@ -32,8 +32,13 @@ public:
 
     // False once the window was closed.
     bool HandleEvents();
+    // Off: the player's keys, mouse and controller reach neither the game nor its interface
+    // (a replay); the window's own keys and closing still work.
+    void SetPlayerInput(bool on) { playerInput_ = on; }
     void Frame(float dt);
     double simulatedTime() const { return simulated_; }
+    // True when every --screenshot-at file was written; otherwise logs the ones that were not.
+    bool ScreenshotsWritten() const;
 
 private:
     bool WindowKey(const SDL_KeyboardEvent& key);
@@ -53,9 +58,11 @@ private:
     SaveNoticeOverlay saveNotice_;
     std::vector<ScreenshotRequest> screenshots_;
     std::size_t nextScreenshot_ = 0;
+    bool screenshotFailed_ = false;
     bool screenshotKey_ = false;
     double simulated_ = 0.0;
     int drawHook_ = 0;
+    bool playerInput_ = true;
 };
 
 }  // namespace ak

@@ -8,7 +8,8 @@ namespace ak {
 
 class Screenshot {
 public:
-    // False (logged) when the file cannot be written. Missing folders are made.
+    // False (logged) when the file cannot be written. Missing folders are made (the command line
+    // allows that only inside the working folder and the data folder).
     static bool Write(const std::string& path, int width, int height);
     // A name by local time in screenshots/ under the working folder, for the screenshot key.
     static std::string TimestampedPath();

@@ -2,10 +2,8 @@
 
 #include "app/headless/ScratchDataFolder.h"
 #include "app/headless/TripTranscript.h"
-#include "app/script/ScriptFile.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/Input.h"
 #include "packages/audio/AudioToolkit.h"
 
 namespace ak {
@@ -15,27 +13,32 @@ int HeadlessRunner::Run(const std::function<bool(Runtime&)>& setup) {
     int code = 0;
     {
         std::optional<ScratchDataFolder> scratch;
-        if (!options_.script.empty()) scratch.emplace();
+        if (options_.drive.Scripted()) scratch.emplace();
         Runtime runtime(options_.seed);
         // No sound device here: the game's sounds are chosen and timed, and heard by nobody.
         AudioToolkit sound(AudioLibrary::LoadDefault().value_or(AudioLibrary{}), std::make_unique<SilentAudioBackend>());
-        std::optional<InputScript> script;
-        if (!options_.script.empty()) script = ScriptFile::Load(options_.script);
-        if ((!options_.script.empty() && !script) || !setup(runtime)) {
+        ScriptedDrive drive(options_.drive);
+        if (!drive.Load() || !setup(runtime)) {
             code = 1;
         } else {
             TripTranscript transcript(stdout);
+            drive.SetReporter([&transcript](const std::string& line) { transcript.Line(line); });
             const long limit = options_.frames.value_or(options_.safetyLimit);
             long frame = 0;
-            while (frame < limit && !runtime.QuitRequested()) {
-                if (script) script->Advance(Input::State(), options_.dt);
+            while (frame < limit && !runtime.QuitRequested() && !drive.Stopped()) {
+                drive.BeforeFrame(options_.dt);
                 runtime.Tick(options_.dt);
                 transcript.Frame();
+                drive.AfterFrame();
                 ++frame;
             }
             transcript.Finish();
-            if (!options_.frames && !runtime.QuitRequested()) {
-                Log::Warning("headless run stopped at the safety limit of ", limit, " frames");
+            code = drive.Finish();
+            // Not a finished run: the game never quit, the drive never stopped, and no frame
+            // count was asked for.
+            if (!options_.frames && !runtime.QuitRequested() && !drive.Stopped()) {
+                Log::Error("headless run stopped at the safety limit of ", limit, " frames");
+                if (code == 0) code = 1;
             }
             runtime.NotifyQuit();
         }

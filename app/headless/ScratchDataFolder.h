@@ -2,7 +2,9 @@
 // A throwaway data folder for a scripted drive: while it lives, ANTARKOTA_DATA_DIR points at a
 // fresh folder, so the drive starts from an empty save and leaves the player's own save alone,
 // and the same script gives the same run every time. An ANTARKOTA_DATA_DIR set by the caller is
-// kept: then the drive plays on that folder.
+// kept: then the drive plays on that folder. The folder is named after the process
+// ("antarkota-drive-<pid>-XXXXXX" in the temporary folder), so the next drive removes those of
+// runs that were killed before they could.
 
 #include <filesystem>
 
@@ -17,6 +19,7 @@ public:
 
 private:
     static void CloseStores();
+    static void RemoveAbandoned(const std::filesystem::path& parent);
 
     std::filesystem::path path_;  // empty when the caller's folder is kept
 };

@@ -38,6 +38,12 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
     }
 }
 
+GLint GlProgram::Location(const char* name) const {
+    const auto it = locations_.find(name);
+    if (it != locations_.end()) return it->second;
+    return locations_[name] = glGetUniformLocation(id_, name);
+}
+
 GlProgram::~GlProgram() { glDeleteProgram(id_); }
 
 void GlProgram::Set(const char* name, const Matrix4& m) const {

@@ -3,6 +3,7 @@
 // ours: it is logged with the driver's message and the program is left empty (draws nothing).
 
 #include <string>
+#include <unordered_map>
 
 #include "app/render/Gl.h"
 #include "engine/math/Color.h"
@@ -18,7 +19,8 @@ public:
     GlProgram& operator=(const GlProgram&) = delete;
 
     void Use() const { glUseProgram(id_); }
-    GLint Location(const char* name) const { return glGetUniformLocation(id_, name); }
+    // Cached by the name's address: callers pass string literals.
+    GLint Location(const char* name) const;
     void Set(const char* name, float v) const { glUniform1f(Location(name), v); }
     void Set(const char* name, int v) const { glUniform1i(Location(name), v); }
     void Set(const char* name, const Vector2& v) const { glUniform2f(Location(name), v.x, v.y); }
@@ -30,6 +32,7 @@ private:
     static GLuint Compile(GLenum kind, const char* source);
 
     GLuint id_ = 0;
+    mutable std::unordered_map<const char*, GLint> locations_;
 };
 
 }  // namespace ak

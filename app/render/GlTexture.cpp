@@ -4,18 +4,31 @@
 
 namespace ak {
 
-GlTexture::GlTexture(const std::string& path) {
-    int channels = 0;
-    unsigned char* pixels = stbi_load(path.c_str(), &width_, &height_, &channels, 4);
+GlTexture::GlTexture(const std::string& path, TextureWrap wrap) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(path.c_str(), &w, &h, &channels, 4);
     if (!pixels) return;
+    Upload(w, h, pixels, wrap);
+    stbi_image_free(pixels);
+}
+
+GlTexture::GlTexture(const TextureImage& image, TextureWrap wrap) {
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) return;
+    Upload(image.width, image.height, image.rgba.data(), wrap);
+}
+
+void GlTexture::Upload(int width, int height, const unsigned char* pixels, TextureWrap wrap) {
+    width_ = width;
+    height_ = height;
     glGenTextures(1, &id_);
     glBindTexture(GL_TEXTURE_2D, id_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    stbi_image_free(pixels);
+    const GLint mode = wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
 }
 
 GlTexture::~GlTexture() {

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
+#include <glm/matrix.hpp>
 
-#include "app/render/ReadablePalette.h"
 #include "app/render/SceneCollector.h"
 #include "app/render/Shaders.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/DebugLines.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
@@ -21,12 +20,21 @@
 namespace ak {
 namespace {
 
-constexpr int MAX_DIRECTIONAL = 4;
-constexpr int MAX_POINTS = 8;
-const Vector3 DEFAULT_SUN = glm::normalize(Vector3(0.35f, -1.0f, 0.45f));
 constexpr Color NO_CAMERA{0.12f, 0.12f, 0.14f, 1.0f};
+constexpr int SHADOW_SIZE = 1024;
+// Flat things (roads, ground) only receive shadows: drawing them into the map costs the most.
+constexpr float FLAT = 0.3f;
+// The shadowed square round the point the camera looks at, and how far ahead that point is.
+constexpr float SHADOW_RADIUS = 50.0f;
+constexpr float SHADOW_AHEAD = 25.0f;
+constexpr float SHADOW_DEPTH = 300.0f;
+constexpr GLint TEXTURE_UNIT = 0;
+constexpr GLint SHADOW_UNIT = 1;
+// The sky's light on up-facing surfaces by day and by night.
+const Vector3 SKY_DAY(0.10f, 0.13f, 0.18f);
+const Vector3 SKY_NIGHT(0.01f, 0.015f, 0.03f);
 
-Vector3 Rgb(const Color& c, float scale = 1.0f) { return Vector3(c.r, c.g, c.b) * scale; }
+Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
 bool Contains(const StandIn& s, const Vector3& eye) {
     const Vector3 local = Vector3(glm::inverse(s.model) * Vector4(eye, 1.0f)) - s.mesh.bounds().center();
@@ -34,131 +42,232 @@ bool Contains(const StandIn& s, const Vector3& eye) {
     return std::abs(local.x) <= e.x && std::abs(local.y) <= e.y && std::abs(local.z) <= e.z;
 }
 
+float SkyBlend() {
+    const std::shared_ptr<Material>& sky = RenderSettings::Current().skybox;
+    return std::clamp(sky ? sky->GetFloat("_Blend") : 0.0f, 0.0f, 1.0f);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer()
     : lit_(shaders::LIT_VS, shaders::LIT_FS),
+      depth_(shaders::DEPTH_VS, shaders::DEPTH_FS),
       color_(shaders::COLOR_VS, shaders::COLOR_FS),
-      sky_(shaders::SKY_VS, shaders::SKY_FS) {
+      sky_(shaders::SKY_VS, shaders::SKY_FS),
+      shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false) {
     glGenVertexArrays(1, &skyVao_);
+    glGenBuffers(1, &instanceBuffer_);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &instanceBuffer_);
+    glDeleteVertexArrays(1, &skyVao_);
+}
+
+SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera) {
+    const Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    return {viewProj, camera.transform().position(), Frustum(viewProj)};
 }
 
 void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
     drawCalls_ = 0;
+    GLint target = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+    Camera* camera = Camera::main();
+    if (camera) {
+        Prepare(scene, camera->transform().position());
+        DrawShadows(*camera);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
     glClearColor(NO_CAMERA.r, NO_CAMERA.g, NO_CAMERA.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    Camera* camera = Camera::main();
     if (!camera) return;
-    const Matrix4 viewProj = camera->projectionMatrix() * camera->worldToCameraMatrix();
-    DrawSky(viewProj);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_TRUE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    SetUpLit(*camera, viewProj, scene);
+    const View view = ViewOf(*camera);
+    DrawSky(view.viewProj);
+    DrawSurfaces(view);
     stream_.Clear();
-    const Vector3 eye = camera->transform().position();
     for (Renderer* r : RenderWorld::Current().renderers()) {
         if (!r->isVisible()) continue;
         const TypeDescriptor& type = r->Type();
-        if (type.IsA(TypeOf<MeshRenderer>())) DrawMeshRenderer(static_cast<const MeshRenderer&>(*r));
-        if (type.IsA(TypeOf<LineRenderer>())) AddLine(static_cast<const LineRenderer&>(*r), eye);
+        if (type.IsA(TypeOf<LineRenderer>())) AddLine(static_cast<const LineRenderer&>(*r), view.eye);
         if (type.IsA(TypeOf<ParticleSystem>())) AddParticles(static_cast<const ParticleSystem&>(*r), *camera);
     }
-    for (const StandIn& s : scene.standIns()) {
-        // From inside a stand-in (the cabin view in a physics-only bus) its walls would hide all.
-        if (!Contains(s, eye)) DrawSurface(s.mesh, s.model, s.color, nullptr, s.ground);
-    }
     if (debugView_) AddDebug(scene);
-    DrawColorGeometry(viewProj);
+    DrawColorGeometry(view.viewProj);
     glBindVertexArray(0);
     glUseProgram(0);
 }
 
+void SceneRenderer::Prepare(const SceneCollector& scene, const Vector3& eye) {
+    // From inside a stand-in (the cabin view in a physics-only bus) its walls would hide all.
+    standIns_.clear();
+    for (const StandIn& s : scene.standIns()) {
+        if (!Contains(s, eye)) standIns_.push_back(s);
+    }
+    list_.Build(RenderWorld::Current().renderers(), standIns_, meshStore_);
+    SyncBatches();
+    const std::vector<InstanceData>& instances = list_.instances();
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const std::size_t bytes = std::max<std::size_t>(instances.size(), 1) * sizeof(InstanceData);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = bytes * 2;
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data());
+    lights_.Gather(scene.lights());
+}
+
+void SceneRenderer::SyncBatches() {
+    if (batchGeneration_ == list_.batchGeneration()) return;
+    batchGeneration_ = list_.batchGeneration();
+    batchMeshes_.clear();
+    for (const StaticBatch& b : list_.batches()) batchMeshes_.push_back(std::make_unique<GlMesh>(b.mesh));
+}
+
+const GlMesh& SceneRenderer::MeshOf(const DrawItem& item) {
+    if (item.batch >= 0) return *batchMeshes_[static_cast<std::size_t>(item.batch)];
+    const auto id = static_cast<std::size_t>(item.mesh);
+    if (meshes_.size() <= id) meshes_.resize(meshStore_.size());
+    if (!meshes_[id]) meshes_[id] = std::make_unique<GlMesh>(meshStore_.Data(item.mesh));
+    return *meshes_[id];
+}
+
+void SceneRenderer::DrawShadows(const Camera& camera) {
+    const Vector3 sunColor = lights_.directional.empty() ? Vector3(0.0f) : lights_.directional.front().color;
+    shadows_ = glm::dot(sunColor, Vector3(1.0f / 3.0f)) > 0.05f;
+    if (!shadows_) return;
+    const Vector3 sun = glm::normalize(lights_.directional.front().direction);
+    const Vector3 forward = camera.transform().forward();
+    Vector3 focus = camera.transform().position() + glm::normalize(Vector3(forward.x, 0.0f, forward.z) + Vector3(0, 1e-4f, 0)) * SHADOW_AHEAD;
+    const Vector3 up = std::abs(sun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+    Matrix4 view = glm::lookAtRH(focus - sun * (SHADOW_DEPTH * 0.5f), focus, up);
+    // Whole texels only, so the shadows' edges do not crawl as the camera moves.
+    const float texel = 2.0f * SHADOW_RADIUS / SHADOW_SIZE;
+    const Vector4 origin = view * Vector4(0, 0, 0, 1);
+    view = glm::translate(Matrix4(1.0f), Vector3(std::round(origin.x / texel) * texel - origin.x,
+                                                 std::round(origin.y / texel) * texel - origin.y, 0.0f)) * view;
+    const Matrix4 proj = glm::orthoRH_NO(-SHADOW_RADIUS, SHADOW_RADIUS, -SHADOW_RADIUS, SHADOW_RADIUS, 0.0f, SHADOW_DEPTH);
+    const Matrix4 viewProj = proj * view;
+    const Matrix4 toTexture = glm::translate(Matrix4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4(1.0f), Vector3(0.5f));
+    shadowMatrix_ = toTexture * viewProj;
+    shadowMap_.Bind();
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    depth_.Use();
+    depth_.Set("uViewProj", viewProj);
+    list_.Cull(Frustum(viewProj), visible_);
+    for (const DrawItem* item : visible_) {
+        if (item->transparent || item->bounds.size().y < FLAT) continue;
+        const GlMesh& mesh = MeshOf(*item);
+        mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
+                  item->instanceCount);
+        ++drawCalls_;
+    }
+}
+
 void SceneRenderer::DrawSky(const Matrix4& viewProj) {
-    const std::shared_ptr<Material>& sky = RenderSettings::Current().skybox;
     glDisable(GL_DEPTH_TEST);
     sky_.Use();
     sky_.Set("uInvViewProj", glm::inverse(viewProj));
-    sky_.Set("uBlend", std::clamp(sky ? sky->GetFloat("_Blend") : 0.0f, 0.0f, 1.0f));
+    sky_.Set("uBlend", SkyBlend());
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++drawCalls_;
 }
 
-void SceneRenderer::SetUpLit(const Camera& camera, const Matrix4& viewProj, const SceneCollector& scene) {
+void SceneRenderer::SetUpLit(const View& view) {
     const RenderSettings& settings = RenderSettings::Current();
     lit_.Use();
-    lit_.Set("uViewProj", viewProj);
-    lit_.Set("uCameraPos", camera.transform().position());
+    lit_.Set("uViewProj", view.viewProj);
+    lit_.Set("uShadowMatrix", shadowMatrix_);
+    lit_.Set("uCameraPos", view.eye);
     lit_.Set("uAmbient", Rgb(settings.ambientLight));
+    const float night = SkyBlend();
+    lit_.Set("uSkyLight", SKY_DAY * (1.0f - night) + SKY_NIGHT * night);
     lit_.Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
     lit_.Set("uFogColor", Rgb(settings.fogColor));
-    lit_.Set("uTex", 0);
-    SetLights(camera.transform().position(), scene.lights());
+    lit_.Set("uTex", TEXTURE_UNIT);
+    lit_.Set("uShadowMap", SHADOW_UNIT);
+    lit_.Set("uShadows", shadows_ ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.depth());
+    glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
+    const std::vector<DirectionalLight>& suns = lights_.directional;
+    std::vector<Vector3> dir, color;
+    for (const DirectionalLight& d : suns) {
+        dir.push_back(d.direction);
+        color.push_back(d.color);
+    }
+    lit_.Set("uDirCount", static_cast<int>(suns.size()));
+    if (!suns.empty()) {
+        glUniform3fv(lit_.Location("uDirDir"), static_cast<GLsizei>(dir.size()), &dir[0].x);
+        glUniform3fv(lit_.Location("uDirColor"), static_cast<GLsizei>(color.size()), &color[0].x);
+    }
+    lastNearest_.assign(1, -1);  // matches no selection, so the first draw sets its lights
 }
 
-void SceneRenderer::SetLights(const Vector3& eye, const std::vector<Light*>& lights) {
-    std::vector<Vector3> dirDir, dirColor, pointPos, pointColor;
-    std::vector<float> pointRange;
-    std::vector<const Light*> points;
-    for (const Light* l : lights) {
-        if (l->type != LightType::Directional) {
-            points.push_back(l);
-        } else if (dirDir.size() < MAX_DIRECTIONAL) {
-            dirDir.push_back(l->transform().forward());
-            dirColor.push_back(Rgb(l->color, l->intensity));
-        }
+void SceneRenderer::SetLocalLights(const Bounds& box) {
+    lights_.Nearest(box, nearest_);
+    if (nearest_ == lastNearest_) return;
+    lastNearest_ = nearest_;
+    lit_.Set("uPointCount", static_cast<int>(nearest_.size()));
+    if (nearest_.empty()) return;
+    Vector3 pos[FrameLights::MAX_PER_DRAW], dir[FrameLights::MAX_PER_DRAW], color[FrameLights::MAX_PER_DRAW];
+    float range[FrameLights::MAX_PER_DRAW], cone[FrameLights::MAX_PER_DRAW];
+    for (std::size_t i = 0; i < nearest_.size(); ++i) {
+        const LocalLight& l = lights_.local[static_cast<std::size_t>(nearest_[i])];
+        pos[i] = l.position;
+        dir[i] = l.direction;
+        color[i] = l.color;
+        range[i] = l.range;
+        cone[i] = l.cosCone;
     }
-    if (dirDir.empty()) {
-        dirDir.push_back(DEFAULT_SUN);
-        dirColor.push_back(Vector3(0.85f));
-    }
-    const auto distance = [&](const Light* l) { return glm::length(l->transform().position() - eye); };
-    std::sort(points.begin(), points.end(), [&](const Light* a, const Light* b) { return distance(a) < distance(b); });
-    points.resize(std::min<std::size_t>(points.size(), MAX_POINTS));
-    for (const Light* l : points) {
-        pointPos.push_back(l->transform().position());
-        pointColor.push_back(Rgb(l->color, l->intensity));
-        pointRange.push_back(std::max(l->range, 0.01f));
-    }
-    lit_.Set("uDirCount", static_cast<int>(dirDir.size()));
-    glUniform3fv(lit_.Location("uDirDir"), static_cast<GLsizei>(dirDir.size()), &dirDir[0].x);
-    glUniform3fv(lit_.Location("uDirColor"), static_cast<GLsizei>(dirColor.size()), &dirColor[0].x);
-    lit_.Set("uPointCount", static_cast<int>(points.size()));
-    if (points.empty()) return;
-    glUniform3fv(lit_.Location("uPointPos"), static_cast<GLsizei>(points.size()), &pointPos[0].x);
-    glUniform3fv(lit_.Location("uPointColor"), static_cast<GLsizei>(points.size()), &pointColor[0].x);
-    glUniform1fv(lit_.Location("uPointRange"), static_cast<GLsizei>(points.size()), pointRange.data());
+    const auto n = static_cast<GLsizei>(nearest_.size());
+    glUniform3fv(lit_.Location("uPointPos"), n, &pos[0].x);
+    glUniform3fv(lit_.Location("uPointDir"), n, &dir[0].x);
+    glUniform3fv(lit_.Location("uPointColor"), n, &color[0].x);
+    glUniform1fv(lit_.Location("uPointRange"), n, range);
+    glUniform1fv(lit_.Location("uPointCone"), n, cone);
 }
 
-void SceneRenderer::DrawMeshRenderer(const MeshRenderer& renderer) {
-    const MeshFilter* filter = renderer.gameObject().GetComponent<MeshFilter>();
-    if (!filter || !filter->mesh) return;
-    const std::shared_ptr<Material> material = renderer.sharedMaterial();
-    const bool coloured = material && material->HasProperty("_Color");
-    const SurfaceRole role = ReadablePalette::RoleOf(renderer.gameObject(), renderer.bounds().size());
-    const Color color = coloured ? material->color() : ReadablePalette::ColorOf(role, renderer.gameObject());
-    const bool plainGround = role == SurfaceRole::Ground && (!material || material->mainTexture().empty());
-    DrawSurface(filter->mesh, renderer.transform().localToWorldMatrix(), color, material.get(), plainGround);
-}
-
-void SceneRenderer::DrawSurface(const Mesh& mesh, const Matrix4& model, const Color& color, const Material* material,
-                                bool ground) {
-    const GlTexture* texture = material ? textures_.Find(material->mainTexture()) : nullptr;
-    lit_.Set("uGround", ground ? 1 : 0);
-    lit_.Set("uModel", model);
-    lit_.Set("uColor", color);
+void SceneRenderer::SetMaterial(const DrawItem& item) {
+    const Material* m = item.material;
+    const bool coloured = m && m->HasProperty("_Color");
+    lit_.Set("uColor", coloured ? m->color() : Color::White());
+    lit_.Set("uGround", item.ground ? 1 : 0);
+    lit_.Set("uEmission", m && m->HasProperty("_EmissionColor") ? Rgb(m->GetColor("_EmissionColor")) : Vector3(0.0f));
+    const GlTexture* texture = m ? textures_.Find(m->mainTexture()) : nullptr;
     lit_.Set("uHasTex", texture ? 1 : 0);
-    if (texture) {
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, texture->id());
-        lit_.Set("uTexOffset", material->mainTextureOffset());
+    if (!texture) return;
+    glBindTexture(GL_TEXTURE_2D, texture->id());
+    lit_.Set("uTexOffset", m->mainTextureOffset());
+}
+
+void SceneRenderer::DrawSurfaces(const View& view) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    SetUpLit(view);
+    list_.Cull(view.frustum, visible_);
+    const DrawItem* last = nullptr;
+    for (const DrawItem* item : visible_) {
+        if (!last || last->material != item->material || last->ground != item->ground) SetMaterial(*item);
+        // Glass and other see-through surfaces: behind what is solid, without hiding each other.
+        if (item->transparent && (!last || !last->transparent)) glDepthMask(GL_FALSE);
+        SetLocalLights(item->bounds);
+        const GlMesh& mesh = MeshOf(*item);
+        mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
+                  item->instanceCount);
+        ++drawCalls_;
+        last = item;
     }
-    meshes_.Get(mesh).Draw(GL_TRIANGLES);
-    ++drawCalls_;
+    glDepthMask(GL_TRUE);
 }
 
 void SceneRenderer::AddLine(const LineRenderer& line, const Vector3& eye) {

@@ -1,36 +1,46 @@
 #pragma once
 // Draws the loaded scenes from the main camera into the current OpenGL framebuffer: the sky
-// (its material's "_Blend" from day to night), every enabled and visible mesh renderer, the
-// stand-ins of physics-only trees (SceneCollector), line renderers and particle systems, and,
-// while the debug view is on, the physics debug lines and trigger outlines.
+// (its material's "_Blend" from day to night), every enabled mesh renderer and the stand-ins of
+// physics-only trees (SceneCollector) through DrawList's static batches and instanced groups,
+// line renderers and particle systems, and, while the debug view is on, the physics debug
+// lines and trigger outlines.
 //
-// Colours: a material's "_Color" when it has one, else ReadablePalette's colour for what the
-// object is; untextured ground gets a faint 4 m grid so that movement over it shows. Lighting: the ambient colour, the scene's directional lights (a default sun when
-// there is none, so shapes read), and the eight point or spot lights nearest to the camera
-// (spots as points). Fog as RenderSettings says.
+// Surfaces: each sub-mesh with its slot's material: "_Color" (else ReadablePalette's colour for
+// what the object is), "_MainTex" with its offset (code-drawn textures first, then
+// content/textures), "_EmissionColor" added unlit (times the texture). Lighting: ambient and
+// sky light from RenderSettings (ambient colour, the sky's "_Blend"), the sun (FrameLights)
+// with a shadow map that follows the camera, and per draw the nearest point and spot lights
+// that reach it. Fog as RenderSettings says.
 
+#include <memory>
 #include <vector>
 
 #include "app/render/ColorGeometry.h"
+#include "app/render/DrawList.h"
+#include "app/render/GlMesh.h"
 #include "app/render/GlProgram.h"
 #include "app/render/GlVertexBuffer.h"
-#include "app/render/MeshCache.h"
+#include "app/render/LightSelection.h"
+#include "app/render/MeshStore.h"
+#include "app/render/RenderTarget.h"
+#include "app/render/SceneCollector.h"
 #include "app/render/TextureLibrary.h"
+#include "engine/render/Frustum.h"
 
 namespace ak {
 
 class Camera;
-class Light;
 class LineRenderer;
 class Material;
-class MeshRenderer;
 class ParticleSystem;
-class Renderer;
 class SceneCollector;
 
 class SceneRenderer {
 public:
     SceneRenderer();
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     void Draw(const SceneCollector& scene, int width, int height);
     void SetDebugView(bool on) { debugView_ = on; }
@@ -39,25 +49,51 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    struct View {
+        Matrix4 viewProj{1.0f};
+        Vector3 eye{0.0f};
+        Frustum frustum{Matrix4(1.0f)};
+    };
+
+    static View ViewOf(const Camera& camera);
+    void Prepare(const SceneCollector& scene, const Vector3& eye);
+    const GlMesh& MeshOf(const DrawItem& item);
+    void SyncBatches();
+    void DrawShadows(const Camera& camera);
     void DrawSky(const Matrix4& viewProj);
-    void SetUpLit(const Camera& camera, const Matrix4& viewProj, const SceneCollector& scene);
-    void SetLights(const Vector3& eye, const std::vector<Light*>& lights);
-    void DrawMeshRenderer(const MeshRenderer& renderer);
-    void DrawSurface(const Mesh& mesh, const Matrix4& model, const Color& color, const Material* material, bool ground);
+    void DrawSurfaces(const View& view);
+    void SetUpLit(const View& view);
+    void SetMaterial(const DrawItem& item);
+    void SetLocalLights(const Bounds& box);
     void AddLine(const LineRenderer& line, const Vector3& eye);
     void AddParticles(const ParticleSystem& particles, const Camera& camera);
     void AddDebug(const SceneCollector& scene);
     void DrawColorGeometry(const Matrix4& viewProj);
 
     GlProgram lit_;
+    GlProgram depth_;
     GlProgram color_;
     GlProgram sky_;
     GLuint skyVao_ = 0;
+    GLuint instanceBuffer_ = 0;
+    std::size_t instanceCapacity_ = 0;
     GlVertexBuffer triangles_{3, 4};
     GlVertexBuffer segments_{3, 4};
-    MeshCache meshes_;
-    TextureLibrary textures_{"textures"};
+    MeshStore meshStore_;
+    std::vector<std::unique_ptr<GlMesh>> meshes_;  // by MeshStore id
+    std::vector<std::unique_ptr<GlMesh>> batchMeshes_;
+    int batchGeneration_ = 0;
+    DrawList list_;
+    FrameLights lights_;
+    RenderTarget shadowMap_;
+    Matrix4 shadowMatrix_{1.0f};
+    bool shadows_ = false;
+    TextureLibrary textures_{"textures", TextureWrap::Repeat, TextureLibrary::Source::CodeDrawnFirst};
     ColorGeometry stream_;
+    std::vector<StandIn> standIns_;
+    std::vector<const DrawItem*> visible_;
+    std::vector<int> nearest_;
+    std::vector<int> lastNearest_;
     bool debugView_ = false;
     int drawCalls_ = 0;
 };

@@ -1,71 +1,115 @@
 #pragma once
-// GLSL 3.30 sources of the renderer's three programs.
+// GLSL 3.30 sources of the renderer's programs.
 
 namespace ak::shaders {
 
-// Surfaces: flat-shaded from screen-space derivatives (no normals needed), lit by the ambient
-// colour, up to four directional and eight point lights, optionally textured, with fog.
+// Surfaces: per-vertex normals, texture coordinates and colours; one instance attribute set
+// (model matrix and colour) per drawn copy. Lit by a hemisphere of ambient and sky light, the
+// sun with its shadow map, up to three more directional lights, and the point and spot lights
+// chosen for the draw; emission on top; exponential fog.
 inline constexpr const char* LIT_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
-layout(location = 1) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aModel;
+layout(location = 8) in vec4 aInstanceColor;
 uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
 out vec3 vWorld;
+out vec3 vNormal;
 out vec2 vUv;
+out vec4 vColor;
+out vec4 vShadow;
 void main() {
-    vec4 w = uModel * vec4(aPos, 1.0);
+    vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
+    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
     vUv = aUv;
+    vColor = aColor * aInstanceColor;
+    vShadow = uShadowMatrix * w;
     gl_Position = uViewProj * w;
 })";
 
 inline constexpr const char* LIT_FS = R"(#version 330 core
 in vec3 vWorld;
+in vec3 vNormal;
 in vec2 vUv;
+in vec4 vColor;
+in vec4 vShadow;
 uniform vec4 uColor;
 uniform vec3 uAmbient;
+uniform vec3 uSkyLight;
 uniform vec3 uCameraPos;
 uniform int uDirCount;
 uniform vec3 uDirDir[4];
 uniform vec3 uDirColor[4];
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
 uniform int uPointCount;
 uniform vec3 uPointPos[8];
+uniform vec3 uPointDir[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
+uniform float uPointCone[8];
 uniform int uHasTex;
 uniform sampler2D uTex;
 uniform vec2 uTexOffset;
+uniform vec3 uEmission;
 uniform float uFogDensity;
 uniform vec3 uFogColor;
 uniform int uGround;
 out vec4 fragColor;
-// Ground drawn from a collider: 4 m tiles a shade apart, so movement over it shows.
+// Untextured ground: 4 m tiles a shade apart, so movement over it shows.
 float GroundPattern(vec3 p) {
     vec2 tile = floor(p.xz / 4.0);
     return 1.0 - mod(tile.x + tile.y, 2.0) * 0.12;
 }
+float Sunlit(float facing) {
+    if (uShadows == 0) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float bias = mix(0.0025, 0.0006, facing);
+    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+}
 void main() {
-    vec3 n = normalize(cross(dFdx(vWorld), dFdy(vWorld)));
     vec3 toCam = uCameraPos - vWorld;
+    vec3 n = normalize(vNormal);
+    // Two-sided: a plane seen from below is lit as its side facing the eye.
     if (dot(n, toCam) < 0.0) n = -n;
-    vec3 light = uAmbient;
+    float up = n.y * 0.5 + 0.5;
+    vec3 light = uAmbient * (0.75 + 0.25 * up) + uSkyLight * up;
     for (int i = 0; i < uDirCount; ++i) {
-        float d = dot(n, -uDirDir[i]);
-        light += uDirColor[i] * max(d * 0.75 + 0.25, 0.0);
+        float d = max(dot(n, -uDirDir[i]), 0.0);
+        float lit = i == 0 ? Sunlit(d) : 1.0;
+        light += uDirColor[i] * (d * lit * 0.8 + 0.1);
     }
     for (int i = 0; i < uPointCount; ++i) {
         vec3 l = uPointPos[i] - vWorld;
         float dist = length(l);
+        vec3 dir = l / max(dist, 1e-4);
         float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
-        light += uPointColor[i] * fall * fall * max(dot(n, l / max(dist, 1e-4)) * 0.75 + 0.25, 0.0);
+        float cone = smoothstep(uPointCone[i], mix(uPointCone[i], 1.0, 0.25), dot(-dir, uPointDir[i]));
+        light += uPointColor[i] * fall * fall * cone * max(dot(n, dir) * 0.8 + 0.2, 0.0);
     }
-    vec4 base = uColor;
-    if (uHasTex != 0) base *= texture(uTex, vUv + uTexOffset);
+    vec4 base = uColor * vColor;
+    vec4 texel = uHasTex != 0 ? texture(uTex, vUv + uTexOffset) : vec4(1.0);
+    base *= texel;
     if (uGround != 0) base.rgb *= GroundPattern(vWorld);
-    vec3 c = base.rgb * light;
+    vec3 c = base.rgb * light + uEmission * texel.rgb;
     float fog = uFogDensity > 0.0 ? exp(-uFogDensity * length(toCam)) : 1.0;
     fragColor = vec4(mix(uFogColor, c, fog), base.a);
 })";
+
+// The shadow map: depth only, from the sun.
+inline constexpr const char* DEPTH_VS = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 4) in mat4 aModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * (aModel * vec4(aPos, 1.0)); })";
+
+inline constexpr const char* DEPTH_FS = R"(#version 330 core
+void main() {})";
 
 // Lines, particles, debug lines: colour per vertex, unlit.
 inline constexpr const char* COLOR_VS = R"(#version 330 core

@@ -26,11 +26,27 @@ struct Line {
 
 ImU32 ToImU32(const Color& c, float alpha) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alpha)); }
 
+// Light text gets a dark rim, so it reads over a bright sky as over a dark panel; dark text is
+// meant for light panels and is drawn plain.
+void OutlinedText(ImDrawList& list, ImFont* font, float size, const ImVec2& at, ImU32 color, const char* text) {
+    const ImVec4 c = ImGui::ColorConvertU32ToFloat4(color);
+    if (0.299f * c.x + 0.587f * c.y + 0.114f * c.z > 0.55f) {
+        const ImU32 rim = ImGui::ColorConvertFloat4ToU32(ImVec4(0.02f, 0.03f, 0.06f, 0.8f * c.w));
+        const float d = std::max(1.0f, size * 0.06f);
+        for (const ImVec2& o : {ImVec2(-d, -d), ImVec2(d, -d), ImVec2(-d, d), ImVec2(d, d), ImVec2(0, d * 1.4f)}) {
+            list.AddText(font, size, ImVec2(at.x + o.x, at.y + o.y), rim, text);
+        }
+    }
+    list.AddText(font, size, at, color, text);
+}
+
 // Splits runs into words (spaces kept at the end of the word) and forced line breaks.
 std::vector<Piece> Pieces(const Text& label, ImFont& font, float pixelsPerUnit, float alpha) {
     std::vector<Piece> out;
     for (const TextRun& run : label.richText ? RichText::Parse(label.text) : std::vector<TextRun>{{label.text, {}, {}}}) {
-        const float size = run.size.value_or(label.fontSize) * pixelsPerUnit;
+        // Below this a label on the HUD cannot be read at all, whatever the canvas scale.
+        constexpr float SMALLEST = 12.0f;
+        const float size = std::max(SMALLEST, run.size.value_or(label.fontSize) * pixelsPerUnit);
         const ImU32 color = ToImU32(run.color.value_or(label.color), alpha);
         std::size_t start = 0;
         bool newline = false;
@@ -80,7 +96,7 @@ void TextPainter::Draw(ImDrawList& list, const Text& label, const ImVec2& min, c
     for (const Line& l : lines) {
         float x = column == 0 ? min.x : column == 1 ? (min.x + max.x - l.width) * 0.5f : max.x - l.width;
         for (const Piece& p : l.pieces) {
-            list.AddText(font, p.size, ImVec2(x, y + l.height - p.size), p.color, p.text.c_str());
+            OutlinedText(list, font, p.size, ImVec2(x, y + l.height - p.size), p.color, p.text.c_str());
             x += p.width;
         }
         y += l.height;
@@ -94,7 +110,7 @@ void TextPainter::DrawCentered(ImDrawList& list, std::string_view text, const Im
     fonts_.Note(text);
     const std::string s(text);
     const ImVec2 extent = font->CalcTextSizeA(size, 1e9f, 0.0f, s.c_str());
-    list.AddText(font, size, ImVec2(center.x - extent.x * 0.5f, center.y - extent.y * 0.5f), ToImU32(color, 1.0f),
+    OutlinedText(list, font, size, ImVec2(center.x - extent.x * 0.5f, center.y - extent.y * 0.5f), ToImU32(color, 1.0f),
                  s.c_str());
 }
 

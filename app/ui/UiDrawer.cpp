@@ -34,20 +34,61 @@ T* Live(const GameObject& object) {
     return c && c->isActiveAndEnabled() ? c : nullptr;
 }
 
-// The fan of a radial fill: from `center`, sweeping `amount` of a full turn from `startAngle`.
+ImTextureID TextureId(const GlTexture& texture) {
+    return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture.id()));
+}
+
+// The fan of a radial fill: from `center`, sweeping `sweep` radians from `startAngle`, cut to
+// the box. With a picture, each corner of the fan takes the picture's colour at its place, so
+// the filled part shows the picture itself.
 void RadialFill(ImDrawList& list, const ImVec2& min, const ImVec2& max, const ImVec2& center, float startAngle,
-                float sweep, bool clockwise, ImU32 color) {
+                float sweep, bool clockwise, ImU32 color, const GlTexture* picture) {
     constexpr int STEPS = 48;
     const float radius = std::hypot(max.x - min.x, max.y - min.y);
+    const ImVec2 size(std::max(max.x - min.x, 1e-3f), std::max(max.y - min.y, 1e-3f));
+    const auto uv = [&](const ImVec2& p) { return ImVec2((p.x - min.x) / size.x, (p.y - min.y) / size.y); };
+    const ImVec2 white = ImGui::GetFontTexUvWhitePixel();
     list.PushClipRect(min, max, true);
+    if (picture) list.PushTextureID(TextureId(*picture));
+    list.PrimReserve(STEPS * 3, STEPS * 3);
+    const float sign = clockwise ? 1.0f : -1.0f;
     for (int i = 0; i < STEPS; ++i) {
-        const float sign = clockwise ? 1.0f : -1.0f;
         const float a0 = startAngle + sign * sweep * static_cast<float>(i) / STEPS;
         const float a1 = startAngle + sign * sweep * static_cast<float>(i + 1) / STEPS;
-        list.AddTriangleFilled(center, ImVec2(center.x + radius * std::cos(a0), center.y + radius * std::sin(a0)),
-                               ImVec2(center.x + radius * std::cos(a1), center.y + radius * std::sin(a1)), color);
+        const ImVec2 p1(center.x + radius * std::cos(a0), center.y + radius * std::sin(a0));
+        const ImVec2 p2(center.x + radius * std::cos(a1), center.y + radius * std::sin(a1));
+        for (const ImVec2& p : {center, p1, p2}) list.PrimVtx(p, picture ? uv(p) : white, color);
     }
+    if (picture) list.PopTextureID();
     list.PopClipRect();
+}
+
+// Nine pieces: corners at their own size, edges stretched one way, the middle both ways.
+// `border` is the corner size on screen, `uvBorder` the same in the picture.
+void SlicedImage(ImDrawList& list, const GlTexture& picture, const ImVec2& min, const ImVec2& max, ImVec2 border,
+                 const ImVec2& uvBorder, ImU32 color) {
+    border.x = std::min(border.x, (max.x - min.x) * 0.5f);
+    border.y = std::min(border.y, (max.y - min.y) * 0.5f);
+    const float xs[4] = {min.x, min.x + border.x, max.x - border.x, max.x};
+    const float ys[4] = {min.y, min.y + border.y, max.y - border.y, max.y};
+    // A middle narrower than the picture's own takes the picture's middle at the corners'
+    // scale instead of squeezing all of it: squeezed, the GPU would blur the straight edges
+    // with a coarser mipmap level.
+    const auto middle = [](float screen, float border, float uvBorder) {
+        const float half = std::min(0.5f - uvBorder, border > 0.0f ? 0.5f * screen * uvBorder / border : 0.5f - uvBorder);
+        return std::pair{0.5f - half, 0.5f + half};
+    };
+    const auto [u1, u2] = middle(xs[2] - xs[1], border.x, uvBorder.x);
+    const auto [v1, v2] = middle(ys[2] - ys[1], border.y, uvBorder.y);
+    const float us[4] = {0.0f, u1, u2, 1.0f};
+    const float vs[4] = {0.0f, v1, v2, 1.0f};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
+            list.AddImage(TextureId(picture), ImVec2(xs[column], ys[row]), ImVec2(xs[column + 1], ys[row + 1]),
+                          ImVec2(us[column], vs[row]), ImVec2(us[column + 1], vs[row + 1]), color);
+        }
+    }
 }
 
 }  // namespace
@@ -98,7 +139,9 @@ void UiDrawer::Visit(GameObject& object, const Placement& parent) {
         own.scale = parent.scale * Vector2(s.x, s.y);
         own.offset = Vector2(pv.x, pv.y) + (parent.offset - Vector2(pv.x, pv.y)) * Vector2(s.x, s.y);
         const ImVec2 a = own.Apply(lo), b = own.Apply(hi);
-        const Box box{ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y))};
+        // A positive turn about z is anticlockwise as the player looks at the canvas.
+        const float turn = -glm::radians(object.transform().localEulerAngles().z);
+        const Box box{ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)), ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)), pv, turn};
         DrawObject(object, box, canvasScale_ * std::abs(own.scale.y));
     }
     for (Transform* child : object.transform().children()) {
@@ -112,9 +155,9 @@ void UiDrawer::DrawObject(GameObject& object, const Box& box, float unitScale) {
     const Text* label = Live<Text>(object);
     const Selectable* control = Live<Selectable>(object);
     const EventTrigger* trigger = Live<EventTrigger>(object);
-    if (image) DrawImage(*image, box, alpha);
+    if (image) DrawImage(*image, box, unitScale, alpha);
     if ((control || trigger) && !image && !Live<Slider>(object) && !Live<Toggle>(object) && !Live<InputField>(object)) {
-        DrawControlPanel(object, box, alpha);
+        DrawControlPanel(object, box, unitScale, alpha);
     }
     if (const Toggle* t = Live<Toggle>(object)) DrawToggle(*t, box, alpha);
     if (const Slider* s = Live<Slider>(object)) DrawSlider(*s, box, alpha);
@@ -124,45 +167,87 @@ void UiDrawer::DrawObject(GameObject& object, const Box& box, float unitScale) {
     if (pressable) hits_.push_back({Ref<GameObject>(&object), box.min, box.max});
 }
 
-void UiDrawer::DrawImage(const Image& image, const Box& box, float alpha) {
+void UiDrawer::DrawImage(const Image& image, const Box& box, float unitScale, float alpha) {
     const ImU32 color = U32(image.color, alpha);
-    const GlTexture* picture = sprites_.Find(image.sprite);
+    const ImVec2 size(box.max.x - box.min.x, box.max.y - box.min.y);
+    if (image.type == ImageType::Sliced && !image.sprite.empty()) {
+        DrawSliced(image.sprite, box, unitScale, color, alpha);
+        return;
+    }
+    const GlTexture* picture = sprites_.Find(image.sprite, Vector2(size.x, size.y));
+    if (!picture && !image.sprite.empty()) {
+        // A picture that is not there: a panel with its name, so the control can be found.
+        DrawNamedPanel(image.sprite, box, alpha);
+        return;
+    }
     const float fill = image.type == ImageType::Filled ? image.fillAmount() : 1.0f;
     if (fill <= 0.0f) return;
     ImVec2 lo = box.min, hi = box.max;
-    const float w = hi.x - lo.x, h = hi.y - lo.y;
     if (fill < 1.0f && image.fillMethod == FillMethod::Horizontal) {
-        image.fillOrigin == 0 ? hi.x = lo.x + w * fill : lo.x = hi.x - w * fill;
+        image.fillOrigin == 0 ? hi.x = lo.x + size.x * fill : lo.x = hi.x - size.x * fill;
     } else if (fill < 1.0f && image.fillMethod == FillMethod::Vertical) {
-        image.fillOrigin == 0 ? lo.y = hi.y - h * fill : hi.y = lo.y + h * fill;
+        image.fillOrigin == 0 ? lo.y = hi.y - size.y * fill : hi.y = lo.y + size.y * fill;
     } else if (fill < 1.0f) {
         constexpr float PI = std::numbers::pi_v<float>;
         const ImVec2 mid((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
-        const float sweep = fill * (image.fillMethod == FillMethod::Radial90 ? PI / 2 : image.fillMethod == FillMethod::Radial180 ? PI : 2 * PI);
-        // Screen angles: 0 right, π/2 down. Origins as the toolkit names them.
+        // Screen angles: 0 right, π/2 down, so a growing angle turns clockwise. Origins as the
+        // toolkit names them; `from` is where the shape's range begins when walked clockwise.
         const ImVec2 corners[4] = {{lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}};
         const ImVec2 edges[4] = {{mid.x, hi.y}, {lo.x, mid.y}, {mid.x, lo.y}, {hi.x, mid.y}};
         const int o = std::clamp(image.fillOrigin, 0, 3);
-        const ImVec2 center = image.fillMethod == FillMethod::Radial90 ? corners[o]
-                              : image.fillMethod == FillMethod::Radial180 ? edges[o] : mid;
-        const float start = image.fillMethod == FillMethod::Radial360 ? PI / 2 + PI / 2 * static_cast<float>(o)
-                                                                        : -PI / 2 + PI / 2 * static_cast<float>(o);
-        RadialFill(*list_, box.min, box.max, center, start, sweep, !image.fillClockwise, color);
+        const float quarter = PI / 2 * static_cast<float>(o);
+        const bool corner = image.fillMethod == FillMethod::Radial90, half = image.fillMethod == FillMethod::Radial180;
+        const ImVec2 center = corner ? corners[o] : half ? edges[o] : mid;
+        const float range = corner ? PI / 2 : half ? PI : 2 * PI;
+        const float from = (corner ? -PI / 2 : half ? PI : PI / 2) + quarter;
+        const float start = image.fillClockwise ? from : from + range;
+        const float sweep = fill * range;
+        RadialFill(*list_, box.min, box.max, center, start, sweep, image.fillClockwise, color, picture);
         return;
     }
-    if (!picture && !image.sprite.empty()) {
-        // A picture that is not there yet: a panel with its name, so the control can be found.
-        DrawNamedPanel(image.sprite, box, alpha);
-    } else if (picture) {
-        const ImVec2 uv0((lo.x - box.min.x) / std::max(w, 1e-3f), (lo.y - box.min.y) / std::max(h, 1e-3f));
-        const ImVec2 uv1((hi.x - box.min.x) / std::max(w, 1e-3f), (hi.y - box.min.y) / std::max(h, 1e-3f));
-        list_->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(picture->id())), lo, hi, uv0, uv1, color);
-    } else {
+    if (!picture) {
         list_->AddRectFilled(lo, hi, color);
+        return;
     }
+    if (box.turn != 0.0f && fill >= 1.0f) {
+        // A needle: the whole picture turned about the pivot.
+        const float c = std::cos(box.turn), s = std::sin(box.turn);
+        const auto turned = [&](float x, float y) {
+            const float dx = x - box.pivot.x, dy = y - box.pivot.y;
+            return ImVec2(box.pivot.x + dx * c - dy * s, box.pivot.y + dx * s + dy * c);
+        };
+        list_->AddImageQuad(TextureId(*picture), turned(lo.x, lo.y), turned(hi.x, lo.y), turned(hi.x, hi.y), turned(lo.x, hi.y),
+                            ImVec2(0, 0), ImVec2(1, 0), ImVec2(1, 1), ImVec2(0, 1), color);
+        return;
+    }
+    // A linear fill cuts the picture with the rectangle: the shown part keeps its place in it.
+    const ImVec2 uv0((lo.x - box.min.x) / std::max(size.x, 1e-3f), (lo.y - box.min.y) / std::max(size.y, 1e-3f));
+    const ImVec2 uv1((hi.x - box.min.x) / std::max(size.x, 1e-3f), (hi.y - box.min.y) / std::max(size.y, 1e-3f));
+    list_->AddImage(TextureId(*picture), lo, hi, uv0, uv1, color);
 }
 
-void UiDrawer::DrawControlPanel(const GameObject& object, const Box& box, float alpha) {
+void UiDrawer::DrawSliced(std::string_view sprite, const Box& box, float unitScale, ImU32 color, float alpha) {
+    // The corner pieces are a quarter of the picture's shorter side, drawn at the picture's own
+    // size in canvas units; the picture is rasterised at that scale so the corners stay sharp.
+    const Vector2 natural = sprites_.NaturalSize(sprite);
+    const GlTexture* picture = sprites_.Find(sprite, natural * unitScale);
+    if (!picture) {
+        DrawNamedPanel(sprite, box, alpha);
+        return;
+    }
+    const float corner = std::min(natural.x, natural.y) * 0.25f;
+    SlicedImage(*list_, *picture, box.min, box.max, ImVec2(corner * unitScale, corner * unitScale),
+                ImVec2(corner / natural.x, corner / natural.y), color);
+}
+
+void UiDrawer::DrawControlPanel(const GameObject& object, const Box& box, float unitScale, float alpha) {
+    // A labelled control is a real button: the generic button picture behind its words. One
+    // without words is still a stand-in, so its object's name says what it is.
+    constexpr std::string_view BUTTON = "button";
+    if (Live<Text>(object) && sprites_.NaturalSize(BUTTON).x > 0.0f) {
+        DrawSliced(BUTTON, box, unitScale, U32(Color::White(), alpha), alpha);
+        return;
+    }
     DrawNamedPanel(Live<Text>(object) ? std::string_view{} : std::string_view(object.name()), box, alpha);
 }
 

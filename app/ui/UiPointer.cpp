@@ -2,13 +2,11 @@
 
 #include <algorithm>
 
+#include "app/ui/InterfaceActions.h"
 #include "app/ui/Utf8.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/EventTrigger.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Toggle.h"
 
 namespace ak {
 
@@ -21,7 +19,7 @@ bool UiPointer::Press(const UiHitList& hits, const ImVec2& at) {
     pressed_ = hit->object;
     pressedHit_ = *hit;
     GameObject& object = *hit->object.Get();
-    if (EventTrigger* t = object.GetComponent<EventTrigger>(); t && t->isActiveAndEnabled()) t->PointerDown();
+    InterfaceActions::PointerDown(object);
     if (field && field->IsPressable()) editing_ = field;
     DragSlider(at);
     return true;
@@ -37,10 +35,8 @@ bool UiPointer::Release(const ImVec2& at) {
     GameObject* object = pressed_.Get();
     pressed_ = {};
     if (!object) return true;
-    if (EventTrigger* t = object->GetComponent<EventTrigger>(); t && t->isActiveAndEnabled()) t->PointerUp();
-    if (!pressedHit_.Contains(at)) return true;
-    if (Button* b = object->GetComponent<Button>(); b && b->IsPressable()) b->Press();
-    if (Toggle* t = object->GetComponent<Toggle>(); t && t->IsPressable()) t->Press();
+    InterfaceActions::PointerUp(*object);
+    if (pressedHit_.Contains(at)) InterfaceActions::Press(*object);
     return true;
 }
 
@@ -51,7 +47,7 @@ void UiPointer::DragSlider(const ImVec2& at) {
     const ImVec2 lo = pressedHit_.min, hi = pressedHit_.max;
     const bool vertical = hi.y - lo.y > hi.x - lo.x;
     const float t = vertical ? (at.y - lo.y) / std::max(hi.y - lo.y, 1.0f) : (at.x - lo.x) / std::max(hi.x - lo.x, 1.0f);
-    slider->SetValue(slider->minValue + std::clamp(t, 0.0f, 1.0f) * (slider->maxValue - slider->minValue));
+    InterfaceActions::Slide(*slider, slider->minValue + std::clamp(t, 0.0f, 1.0f) * (slider->maxValue - slider->minValue));
 }
 
 void UiPointer::Type(const std::string& utf8) {

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorParameter.h"
 #include "engine/anim/AnimatorState.h"
 #include "engine/anim/AnimatorTransition.h"
+#include "engine/anim/PartRig.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace ak {
@@ -17,6 +18,7 @@ void RegisterAnimationTypes() {
     TypeRegistry::Register<AnimatorTransition>();
     TypeRegistry::Register<AnimationEvent>();
     TypeRegistry::Register<Animation>();
+    TypeRegistry::Register<PartRig>();
 }
 
 }  // namespace ak

@@ -21,7 +21,9 @@ void GameObject::SetLayer(int layer) {
         Log::Error("SetLayer: layer ", layer, " of '", name_, "' is outside 0..31");
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    if (TransformListener* listener = transform_.listener()) listener->TransformChanged(transform_, TransformChange::Layer);
 }
 
 bool GameObject::activeInHierarchy() const {
@@ -53,6 +55,7 @@ Component& GameObject::AddComponent(const TypeDescriptor& type) {
     Runtime& rt = Runtime::Current();
     rt.registry().Register(*component, type);
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     rt.lifecycle().ComponentAdded(*raw);
     return *raw;
 }

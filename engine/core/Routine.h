@@ -75,6 +75,8 @@ private:
 };
 
 struct WaitForSeconds {
+    // A constructor, not an aggregate: clang before 16 has no parenthesised aggregate init.
+    explicit WaitForSeconds(float s) noexcept : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const;

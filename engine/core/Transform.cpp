@@ -90,7 +90,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
-    MarkDirty();
+    MarkDirty(TransformChange::Parent);
 
     const bool nowActive = owner_.activeInHierarchy();
     if (wasActive != nowActive) Runtime::Current().lifecycle().ActiveChanged(owner_, nowActive);
@@ -121,10 +121,11 @@ void Transform::SetAsLastSibling() {
 
 // ---- pose -----------------------------------------------------------------------------------
 
-void Transform::MarkDirty() {
+void Transform::MarkDirty(TransformChange change) {
     ++poseVersion_;
     worldDirty_ = true;
-    for (Transform* c : children_) c->MarkDirty();
+    if (listener_) listener_->TransformChanged(*this, change);
+    for (Transform* c : children_) c->MarkDirty(change);
 }
 
 void Transform::SetLocalPosition(const Vector3& p) {

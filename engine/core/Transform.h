@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Quaternion.h"
+#include "engine/core/TransformListener.h"
 #include "engine/math/Vector.h"
 
 namespace ak {
@@ -86,13 +87,16 @@ public:
     // Bumped whenever this object's world pose may have changed (own or ancestor's move);
     // physics compares it to carry code-moved colliders along.
     std::uint32_t poseVersion() const { return poseVersion_; }
+    // Hears of every pose, parent and layer change of this object (see TransformListener.h).
+    TransformListener* listener() const { return listener_; }
+    void SetListener(TransformListener* listener) { listener_ = listener; }
 
 private:
     friend class GameObject;
     friend class Lifecycle;
     friend class Runtime;
 
-    void MarkDirty();
+    void MarkDirty(TransformChange change = TransformChange::Pose);
     void Detach();
     void AttachTo(Transform* parent, int index);
 
@@ -105,6 +109,7 @@ private:
     mutable Matrix4 world_{1.0f};
     mutable bool worldDirty_ = true;
     std::uint32_t poseVersion_ = 0;
+    TransformListener* listener_ = nullptr;
 };
 
 }  // namespace ak

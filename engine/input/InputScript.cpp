@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <optional>
+#include <type_traits>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -45,6 +47,10 @@ public:
         N value{};
         const auto [end, ec] = std::from_chars(w.data(), w.data() + w.size(), value);
         if (ec != std::errc() || end != w.data() + w.size()) return Fail(expected), std::nullopt;
+        // from_chars reads "nan" and "inf", which no time, axis or position can be.
+        if constexpr (std::is_floating_point_v<N>) {
+            if (!std::isfinite(value)) return Fail(expected), std::nullopt;
+        }
         ++next_;
         return value;
     }
@@ -72,7 +78,7 @@ private:
     std::string error_;
 };
 
-using Feed = std::function<void(InputState&)>;
+using Feed = InputScript::Feed;
 
 std::optional<Feed> KeyEntry(LineReader& r) {
     const auto edge = r.Word("down or up");
@@ -180,6 +186,14 @@ std::optional<Feed> ReadEntry(LineReader& r) {
 }
 
 }  // namespace
+
+InputScript::Feed InputScript::ParseAction(std::string_view action, std::string& error) {
+    LineReader r(action);
+    std::optional<Feed> feed = ReadEntry(r);
+    if (feed) return std::move(*feed);
+    error = r.error();
+    return {};
+}
 
 bool InputScript::Load(std::string_view text, const std::string& name) {
     std::vector<Entry> entries;

@@ -30,10 +30,15 @@ public:
     bool Finished() const { return next_ >= entries_.size(); }
     std::size_t EntryCount() const { return entries_.size(); }
 
+    using Feed = std::function<void(InputState&)>;
+    // One entry without its time ("key down W", "axis Vertical 1", "quit"): what it feeds, or an
+    // empty function with `error` saying what was expected. Drive recordings use these words.
+    static Feed ParseAction(std::string_view action, std::string& error);
+
 private:
     struct Entry {
         double time;
-        std::function<void(InputState&)> feed;
+        Feed feed;
     };
 
     std::vector<Entry> entries_;

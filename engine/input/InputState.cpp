@@ -1,6 +1,7 @@
 #include "engine/input/InputState.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -13,6 +14,15 @@ namespace {
 constexpr float MOUSE_AXIS_SENSITIVITY = 0.1f;
 
 std::size_t Index(KeyCode key) { return static_cast<std::size_t>(key); }
+
+// Nine significant digits read back as the same float.
+std::string Num(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    return text;
+}
+
+std::string Point(const Vector2& p) { return Num(p.x) + " " + Num(p.y); }
 
 }  // namespace
 
@@ -46,8 +56,13 @@ void InputState::ClearEdges() {
 
 // ---- feeding --------------------------------------------------------------------------------
 
+void InputState::Tell(const std::string& entry) const {
+    if (listener_) listener_(entry);
+}
+
 void InputState::PressKey(KeyCode key) {
     PrepareFeed();
+    if (listener_) Tell("key down " + std::string(KeyCodeName(key)));
     if (keysHeld_[Index(key)]) return;
     keysHeld_.set(Index(key));
     keysDown_.set(Index(key));
@@ -55,6 +70,7 @@ void InputState::PressKey(KeyCode key) {
 
 void InputState::ReleaseKey(KeyCode key) {
     PrepareFeed();
+    if (listener_) Tell("key up " + std::string(KeyCodeName(key)));
     if (!keysHeld_[Index(key)]) return;
     keysHeld_.reset(Index(key));
     keysUp_.set(Index(key));
@@ -68,6 +84,7 @@ bool InputState::ValidButton(int button, const char* action) {
 
 void InputState::PressMouseButton(int button) {
     PrepareFeed();
+    if (listener_) Tell("mouse down " + std::to_string(button));
     if (!ValidButton(button, "press") || buttonsHeld_[static_cast<std::size_t>(button)]) return;
     buttonsHeld_.set(static_cast<std::size_t>(button));
     buttonsDown_.set(static_cast<std::size_t>(button));
@@ -75,6 +92,7 @@ void InputState::PressMouseButton(int button) {
 
 void InputState::ReleaseMouseButton(int button) {
     PrepareFeed();
+    if (listener_) Tell("mouse up " + std::to_string(button));
     if (!ValidButton(button, "release") || !buttonsHeld_[static_cast<std::size_t>(button)]) return;
     buttonsHeld_.reset(static_cast<std::size_t>(button));
     buttonsUp_.set(static_cast<std::size_t>(button));
@@ -82,6 +100,7 @@ void InputState::ReleaseMouseButton(int button) {
 
 void InputState::MoveMouse(const Vector2& position) {
     PrepareFeed();
+    if (listener_) Tell("mouse move " + Point(position));
     mouseDelta_ += position - mousePosition_;
     mousePosition_ = position;
 }
@@ -97,6 +116,7 @@ Touch* InputState::FindTouch(int fingerId, const char* action) {
 
 void InputState::BeginTouch(int fingerId, const Vector2& position) {
     PrepareFeed();
+    if (listener_) Tell("touch begin " + std::to_string(fingerId) + " " + Point(position));
     if (FindTouch(fingerId, nullptr)) {
         Log::Error("input: touch ", fingerId, " began while it is already down");
         return;
@@ -106,6 +126,7 @@ void InputState::BeginTouch(int fingerId, const Vector2& position) {
 
 void InputState::MoveTouch(int fingerId, const Vector2& position) {
     PrepareFeed();
+    if (listener_) Tell("touch move " + std::to_string(fingerId) + " " + Point(position));
     Touch* t = FindTouch(fingerId, "move");
     if (!t) return;
     t->deltaPosition += position - t->position;
@@ -115,6 +136,7 @@ void InputState::MoveTouch(int fingerId, const Vector2& position) {
 
 void InputState::EndTouch(int fingerId, const Vector2& position) {
     PrepareFeed();
+    if (listener_) Tell("touch end " + std::to_string(fingerId) + " " + Point(position));
     Touch* t = FindTouch(fingerId, "end");
     if (!t) return;
     t->deltaPosition += position - t->position;
@@ -124,12 +146,19 @@ void InputState::EndTouch(int fingerId, const Vector2& position) {
 
 void InputState::CancelTouch(int fingerId) {
     PrepareFeed();
+    if (listener_) Tell("touch cancel " + std::to_string(fingerId));
     if (Touch* t = FindTouch(fingerId, "cancel")) t->phase = TouchPhase::Canceled;
 }
 
-void InputState::SetAxis(const std::string& name, float value) { axes_[name] = value; }
+void InputState::SetAxis(const std::string& name, float value) {
+    if (listener_) Tell("axis " + name + " " + Num(value));
+    axes_[name] = value;
+}
 
-void InputState::SetAcceleration(const Vector3& acceleration) { acceleration_ = acceleration; }
+void InputState::SetAcceleration(const Vector3& acceleration) {
+    if (listener_) Tell("accel " + Num(acceleration.x) + " " + Num(acceleration.y) + " " + Num(acceleration.z));
+    acceleration_ = acceleration;
+}
 
 // ---- reading --------------------------------------------------------------------------------
 

@@ -9,9 +9,15 @@
 // ended and cancelled touches are gone. Held keys, buttons, positions, axes and acceleration
 // stay until fed otherwise. Feeding from inside a frame is not supported: it would clear
 // that frame's edges early.
+//
+// A feed listener (drive recordings) hears every feed as it happens, in the input script's own
+// words ("key down E", "axis Vertical 1"; see InputScript), floats written so that they read
+// back exactly. Feeds that change nothing (a key already held) are heard too: replaying them is
+// harmless and keeps the listener free of the state's rules.
 
 #include <bitset>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -42,6 +48,10 @@ public:
     void SetAxis(const std::string& name, float value);
     void SetAcceleration(const Vector3& acceleration);
 
+    using FeedListener = std::function<void(const std::string& entry)>;
+    // One listener at a time; an empty one stops listening.
+    void SetFeedListener(FeedListener listener) { listener_ = std::move(listener); }
+
     // ---- reading ----
     bool GetKey(KeyCode key);
     bool GetKeyDown(KeyCode key);
@@ -68,6 +78,7 @@ private:
     static bool ValidButton(int button, const char* action);
     float KeyAxis(KeyCode positive, KeyCode alternatePositive, KeyCode negative, KeyCode alternateNegative);
     float FedAxis(std::string_view name) const;
+    void Tell(const std::string& entry) const;
 
     std::bitset<KEY_COUNT> keysHeld_, keysDown_, keysUp_;
     std::bitset<MOUSE_BUTTONS> buttonsHeld_, buttonsDown_, buttonsUp_;
@@ -78,6 +89,7 @@ private:
     Vector3 acceleration_{0.0f, 0.0f, 0.0f};
     // The frame the edges belong to.
     std::int64_t frame_ = 0;
+    FeedListener listener_;
 };
 
 }  // namespace ak

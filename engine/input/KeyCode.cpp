@@ -25,4 +25,9 @@ std::optional<KeyCode> KeyCodeFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string_view KeyCodeName(KeyCode key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < NAMES.size() ? NAMES[i] : NAMES[0];
+}
+
 }  // namespace ak

@@ -19,5 +19,7 @@ enum class KeyCode {
 inline constexpr int KEY_COUNT = static_cast<int>(KeyCode::Count);
 
 std::optional<KeyCode> KeyCodeFromName(std::string_view name);
+// The name KeyCodeFromName reads ("None" for None).
+std::string_view KeyCodeName(KeyCode key);
 
 }  // namespace ak

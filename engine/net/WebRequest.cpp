@@ -44,6 +44,15 @@ struct CurlSlist {
 
 }  // namespace
 
+std::string WebRequest::RedactedAddress(std::string_view url) {
+    const auto scheme = url.find("://");
+    const std::size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::size_t end = std::min(url.find_first_of("/?#", start), url.size());
+    const auto at = url.substr(start, end - start).rfind('@');
+    if (at == std::string_view::npos) return std::string(url);
+    return std::string(url.substr(0, start)) + "***" + std::string(url.substr(start + at));
+}
+
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Headers headers, std::chrono::milliseconds timeout) {
     InitialiseCurlOnce();
     return std::make_shared<WebRequest>(Token{}, std::move(url), std::move(headers), timeout);
@@ -52,7 +61,7 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, Headers headers, st
 WebRequest::WebRequest(Token, std::string url, Headers headers, std::chrono::milliseconds timeout)
     : url_(std::move(url)), headers_(std::move(headers)), timeout_(timeout) {
     if (!IsWebAddress(url_)) {
-        Finish("Unsupported address '" + url_ + "': only http and https are accepted");
+        Finish("Unsupported address '" + RedactedAddress(url_) + "': only http and https are accepted");
         return;
     }
     worker_ = std::thread(&WebRequest::Run, this);

@@ -24,6 +24,9 @@ public:
 
     // Starts the request at once. `timeout` bounds the whole transfer, connection included.
     // An address that is not http(s) gives a request that is already done, with an error.
+    // `url` with its user and password, if any, replaced by "***", for messages and logs.
+    static std::string RedactedAddress(std::string_view url);
+
     static std::shared_ptr<WebRequest> Get(std::string url, Headers headers = {},
                                            std::chrono::milliseconds timeout = DEFAULT_TIMEOUT);
 

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -29,6 +30,7 @@
 #include "engine/physics/internal/ContactReport.h"
 #include "engine/physics/internal/SceneQueries.h"
 #include "engine/physics/internal/ShapeFactory.h"
+#include "engine/physics/internal/TransformWatch.h"
 #include "engine/physics/internal/WheelState.h"
 
 namespace ak {
@@ -89,7 +91,8 @@ void EraseOwned(std::vector<std::unique_ptr<T>>& v, const T* value) {
 
 // ---- construction and settings --------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletContext>()), report_(std::make_unique<ContactReport>()) {
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletContext>()), report_(std::make_unique<ContactReport>(matrix_)) {
+    bullet_->dispatcher.SetSink(report_.get());
     btDiscreteDynamicsWorld& world = bullet_->world;
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static objects are left asleep and their bounds updated only when code moves them.
@@ -134,6 +137,8 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.state_ = &c;
     colliders_.push_back(std::move(owned));
     byId_[c.id] = &c;
+    c.watch = &Watch(collider.transform());
+    c.watch->colliders.push_back(&c);
     Attach(c, FindBody(collider.transform()));
 }
 
@@ -143,13 +148,18 @@ void PhysicsWorld::Remove(Collider& collider) {
     // Leaving ends its overlaps without exit callbacks.
     report_->Forget(c->id);
     Detach(*c);
+    EraseValue(c->watch->colliders, c);
+    Unwatch(c->watch);
     byId_.erase(c->id);
     collider.state_ = nullptr;
     EraseOwned(colliders_, c);
 }
 
 void PhysicsWorld::Changed(Collider& collider) {
-    if (collider.state_) collider.state_->changed = true;
+    ColliderState* c = collider.state_;
+    if (!c) return;
+    c->changed = true;
+    Enqueue(*c->watch);
 }
 
 void PhysicsWorld::Attach(ColliderState& c, BodyState* body) {
@@ -163,7 +173,7 @@ void PhysicsWorld::Attach(ColliderState& c, BodyState* body) {
     c.changed = false;
     if (body && !c.trigger) {
         body->solids.push_back(&c);
-        body->rebuild = true;
+        RequestRebuild(*body);
         return;
     }
     if (body) body->triggers.push_back(&c);
@@ -177,7 +187,7 @@ void PhysicsWorld::Detach(ColliderState& c) {
     if (c.body) {
         EraseValue(c.body->solids, &c);
         EraseValue(c.body->triggers, &c);
-        c.body->rebuild = true;
+        RequestRebuild(*c.body);
     }
     c.body = nullptr;
     c.owner.body = nullptr;
@@ -194,6 +204,8 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     BodyState& b = *owned;
     rigidbody.state_ = &b;
     bodies_.push_back(std::move(owned));
+    b.watch = &Watch(rigidbody.transform());
+    b.watch->body = &b;
     Rebuild(b);
     Adopt(b);
 }
@@ -227,6 +239,8 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     for (WheelState* w : wheels) DetachWheel(*w);
     bullet_->world.removeRigidBody(b->body.get());
     rigidbody.state_ = nullptr;
+    b->watch->body = nullptr;
+    Unwatch(b->watch);
     EraseOwned(bodies_, b);
     // Riders that stay enabled become static or join an outer body; the others are on their
     // way out and leave through their own OnDisable.
@@ -249,6 +263,8 @@ void PhysicsWorld::Add(WheelCollider& wheel) {
     WheelState& w = *owned;
     wheel.state_ = &w;
     wheels_.push_back(std::move(owned));
+    w.watch = &Watch(wheel.transform());
+    w.watch->wheels.push_back(&w);
     BodyState* body = FindBody(wheel.transform());
     if (!body) {
         Log::Warning("WheelCollider on '", wheel.gameObject().name(),
@@ -261,8 +277,51 @@ void PhysicsWorld::Remove(WheelCollider& wheel) {
     WheelState* w = wheel.state_;
     if (!w) return;
     DetachWheel(*w);
+    EraseValue(w->watch->wheels, w);
+    Unwatch(w->watch);
     wheel.state_ = nullptr;
     EraseOwned(wheels_, w);
+}
+
+TransformWatch& PhysicsWorld::Watch(Transform& t) {
+    std::unique_ptr<TransformWatch>& watch = watches_[&t];
+    if (!watch) watch = std::make_unique<TransformWatch>(t, *this);
+    return *watch;
+}
+
+void PhysicsWorld::Unwatch(TransformWatch*& watch) {
+    TransformWatch* w = std::exchange(watch, nullptr);
+    if (!w->Empty()) return;
+    EraseValue(moved_, w);
+    watches_.erase(&w->transform);
+}
+
+void TransformWatch::TransformChanged(Transform&, TransformChange change) { world.Queue(*this, change); }
+
+void PhysicsWorld::Queue(TransformWatch& w, TransformChange change) {
+    if (change == TransformChange::Parent) w.reparented = true;
+    if (change == TransformChange::Pose && Carried(w)) return;
+    Enqueue(w);
+}
+
+// Wheels read their place when their vehicle is built, so only a new parent concerns them; and a
+// body's simulated pose moves the objects it carries along without changing their place in it.
+bool PhysicsWorld::Carried(const TransformWatch& w) const {
+    const BodyState* b = writingBack_;
+    if (w.colliders.empty() && !w.body) return true;
+    if (!b || (w.body && w.body != b)) return false;
+    return std::all_of(w.colliders.begin(), w.colliders.end(), [b](const ColliderState* c) { return c->body == b; });
+}
+
+void PhysicsWorld::Enqueue(TransformWatch& w) {
+    if (w.queued) return;
+    w.queued = true;
+    moved_.push_back(&w);
+}
+
+void PhysicsWorld::RequestRebuild(BodyState& b) {
+    b.rebuild = true;
+    Enqueue(*b.watch);
 }
 
 void PhysicsWorld::AttachWheel(WheelState& w, BodyState* body) {
@@ -431,7 +490,7 @@ void PhysicsWorld::Refilter() {
         bullet_->world.addCollisionObject(c->bulletObject.get(), static_cast<int>(Group(*c)),
                                           static_cast<int>(matrix_.MaskOf(c->layer)));
     }
-    for (const auto& b : bodies_) b->rebuild = true;
+    for (const auto& b : bodies_) RequestRebuild(*b);
 }
 
 // ---- poses ----------------------------------------------------------------------------------
@@ -472,15 +531,38 @@ btTransform PhysicsWorld::BodyOffset(const ColliderState& c, const BodyState& b)
     return ToBt(b.scale * local - b.centerOfMass, RotationChain(t, bodyTransform));
 }
 
+// Carries in what changed since the last sync: only the queued watches, never a walk over all.
 void PhysicsWorld::Sync() {
     if (refilter_) Refilter();
-    for (const auto& c : colliders_) {
-        if (c->Stale()) SyncCollider(*c);
+    // Colliders first; they may ask their bodies to rebuild, which queues more (hence indices).
+    for (std::size_t i = 0; i < moved_.size(); ++i) SyncWatched(*moved_[i]);
+    for (std::size_t i = 0; i < moved_.size(); ++i) {
+        if (BodyState* b = moved_[i]->body) SyncBody(*b);
     }
-    for (const auto& b : bodies_) SyncBody(*b);
-    for (const auto& b : bodies_) {
-        PlaceTriggers(*b);
-        if (b->rebuildVehicle) RebuildVehicle(*b);
+    for (TransformWatch* w : moved_) {
+        w->queued = false;
+        w->reparented = false;
+    }
+    moved_.clear();
+}
+
+// After a new parent anywhere above it, an object's nearest body may be another one.
+void PhysicsWorld::SyncWatched(TransformWatch& w) {
+    for (ColliderState* c : w.colliders) {
+        const bool registered = c->body || c->OwnObject();
+        if (w.reparented && registered && FindBody(c->transform) != c->body) Reattach(*c);
+        else if (c->Stale()) SyncCollider(*c);
+    }
+    if (!w.reparented) return;
+    BodyState* body = FindBody(w.transform);
+    for (WheelState* wheel : w.wheels) {
+        if (body == wheel->body) {
+            // Its place in the body may differ.
+            if (body) body->rebuildVehicle = true;
+            continue;
+        }
+        DetachWheel(*wheel);
+        AttachWheel(*wheel, body);
     }
 }
 
@@ -520,7 +602,7 @@ void PhysicsWorld::SyncCollider(ColliderState& c) {
     }
     if (!rebuilt && !MovedInBody(c)) return;
     if (!c.OwnObject()) {
-        c.body->rebuild = true;
+        RequestRebuild(*c.body);
         return;
     }
     RemoveOwnObject(c);
@@ -544,6 +626,7 @@ void PhysicsWorld::SyncBody(BodyState& b) {
     b.body->setWorldTransform(pose);
     if (b.Dynamic()) b.body->setInterpolationWorldTransform(pose);
     bullet_->world.updateSingleAabb(b.body.get());
+    PlaceTriggers(b);
 }
 
 void PhysicsWorld::PlaceTriggers(BodyState& b) {
@@ -629,16 +712,20 @@ void PhysicsWorld::Step(float dt) {
     }
     Sync();
     for (const auto& b : bodies_) {
+        if (b->rebuildVehicle) RebuildVehicle(*b);
         if (b->vehicle) DriveVehicle(*b, dt);
     }
     bullet_->world.stepSimulation(dt, 0);
     for (const auto& b : bodies_) {
         if (!b->Dynamic()) continue;
+        writingBack_ = b.get();
         WriteBack(*b);
+        writingBack_ = nullptr;
+        PlaceTriggers(*b);
         if (b->vehicle) ReadWheelOutputs(*b, dt);
     }
     aabbsStale_ = true;
-    report_->Gather(bullet_->dispatcher, matrix_);
+    report_->Gather(bullet_->dispatcher);
     report_->Deliver([this](ObjectId id) { return Find(id); });
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/core/ObjectId.h"
+#include "engine/core/TransformListener.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/RaycastHit.h"
@@ -31,6 +32,7 @@ struct BodyState;
 struct BulletContext;
 class ContactReport;
 struct ColliderState;
+struct TransformWatch;
 struct WheelState;
 
 class PhysicsWorld {
@@ -69,6 +71,8 @@ public:
     void Remove(WheelCollider& wheel);
 
 private:
+    friend struct TransformWatch;
+
     // Membership
     BodyState* FindBody(const Transform& t) const;
     void Attach(ColliderState& c, BodyState* body);
@@ -77,6 +81,13 @@ private:
     void AttachWheel(WheelState& w, BodyState* body);
     void DetachWheel(WheelState& w);
     void Adopt(BodyState& body);
+    TransformWatch& Watch(Transform& t);
+    void Unwatch(TransformWatch*& watch);
+    // A watched Transform changed: it is carried in at the next sync.
+    void Queue(TransformWatch& watch, TransformChange change);
+    bool Carried(const TransformWatch& watch) const;
+    void Enqueue(TransformWatch& watch);
+    void RequestRebuild(BodyState& b);
 
     // Building Bullet objects
     void BuildOwnObject(ColliderState& c);
@@ -96,6 +107,7 @@ private:
     bool MovedInBody(const ColliderState& c) const;
     void Sync();
     void SyncForQuery();
+    void SyncWatched(TransformWatch& w);
     void SyncCollider(ColliderState& c);
     void SyncBody(BodyState& b);
     void PlaceTriggers(BodyState& b);
@@ -105,13 +117,18 @@ private:
 
     ColliderState* Find(ObjectId id) const;
 
+    LayerCollisionMatrix matrix_;  // before the report, which reads it
     std::unique_ptr<BulletContext> bullet_;
     std::unique_ptr<ContactReport> report_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<WheelState>> wheels_;
     std::unordered_map<ObjectId, ColliderState*> byId_;
-    LayerCollisionMatrix matrix_;
+    std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>> watches_;
+    // Watches changed since the last sync, each once.
+    std::vector<TransformWatch*> moved_;
+    // The body whose simulated pose is being written back: its own objects need no sync for it.
+    const BodyState* writingBack_ = nullptr;
     std::uint64_t nextSerial_ = 0;
     float stepDt_ = 0.0f;
     bool queriesHitTriggers_ = true;

@@ -5,14 +5,21 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/ContentFolder.h"
+#include "engine/storage/JsonText.h"
 
 namespace ak::detail {
 
 bool ReadAssetList(std::string_view text, const std::string& origin, const char* list,
                    const std::function<void(const nlohmann::json&, const std::string& path)>& read) {
-    const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    JsonError error;
+    const std::optional<nlohmann::json> document = JsonText::Parse(text, error);
+    if (!document) {
+        Log::Error(origin, ": ", error.path, ": ", error.what);
+        return false;
+    }
+    const nlohmann::json& root = *document;
     try {
-        if (root.is_discarded() || !root.is_object()) throw AssetFileError{"", "a JSON object"};
+        if (!root.is_object()) throw AssetFileError{"", "a JSON object"};
         if (!root.contains(list)) return true;
         const nlohmann::json& entries = root.at(list);
         if (!entries.is_array()) throw AssetFileError{std::string("/") + list, "an array"};
@@ -29,6 +36,12 @@ bool ReadAssetList(std::string_view text, const std::string& origin, const char*
         return false;
     }
     return true;
+}
+
+float Float(const nlohmann::json& value, const std::string& path) {
+    const std::optional<double> x = JsonText::Real(value);
+    if (!x) throw AssetFileError{path, "a number within single precision"};
+    return static_cast<float>(*x);
 }
 
 std::string ReadContentFile(const std::string& relative) {

@@ -24,6 +24,9 @@ bool ReadAssetList(std::string_view text, const std::string& origin, const char*
 // A content file read whole, or empty with no log line when it does not exist.
 std::string ReadContentFile(const std::string& relative);
 
+// A number that fits a float.
+float Float(const nlohmann::json& value, const std::string& path);
+
 // A number array of exactly `n` entries at `key` of `entry`, or `fallback` when absent.
 template <std::size_t N>
 std::array<float, N> Floats(const nlohmann::json& entry, const char* key, const std::string& path,
@@ -34,10 +37,7 @@ std::array<float, N> Floats(const nlohmann::json& entry, const char* key, const 
         throw AssetFileError{path + "/" + key, "an array of " + std::to_string(N) + " numbers"};
     }
     std::array<float, N> out = fallback;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) throw AssetFileError{path + "/" + key, "numbers"};
-        out[i] = v[i].get<float>();
-    }
+    for (std::size_t i = 0; i < v.size(); ++i) out[i] = Float(v[i], path + "/" + key + "/" + std::to_string(i));
     return out;
 }
 

@@ -39,8 +39,7 @@ std::shared_ptr<Material> ReadMaterial(const json& entry, const std::string& pat
         m->SetMainTextureOffset({o[0], o[1]});
     }
     EachNamed(entry, "floats", path, [&](const std::string& name, const json& one, const std::string& at) {
-        if (!one.at(name).is_number()) throw AssetFileError{at + "/" + name, "a number"};
-        m->SetFloat(name, one.at(name).get<float>());
+        m->SetFloat(name, detail::Float(one.at(name), at + "/" + name));
     });
     EachNamed(entry, "colors", path, [&](const std::string& name, const json& one, const std::string& at) {
         m->SetColor(name, ToColor(Floats<4>(one, name.c_str(), at, {0, 0, 0, 1})));

@@ -3,7 +3,9 @@
 // end uploads. Indexed; normals and texture coordinates per vertex, one entry per position.
 // `colors` is optional (empty: white); each sub-mesh draws a range of indices with the material
 // of its slot in the renderer's material list (an empty list: one sub-mesh of every index,
-// slot 0). `bounds` covers every position.
+// slot 0). `bounds` covers every position. Texture coordinates run as the image's pixels do:
+// u to the right, v down from the top row (v = 0). Built triangles wind so that
+// cross(b − a, c − a) points the way their normals do: outwards on a closed part.
 
 #include <cstdint>
 #include <vector>

@@ -4,6 +4,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/render/AssetFile.h"
+#include "engine/render/model/ModelFile.h"
 
 namespace ak {
 namespace {
@@ -14,8 +15,7 @@ using nlohmann::json;
 
 float Number(const json& entry, const char* key, const std::string& path, float fallback) {
     if (!entry.contains(key)) return fallback;
-    if (!entry.at(key).is_number()) throw AssetFileError{path + "/" + key, "a number"};
-    return entry.at(key).get<float>();
+    return detail::Float(entry.at(key), path + "/" + key);
 }
 
 Vector3 Vec(const std::array<float, 3>& v) { return {v[0], v[1], v[2]}; }
@@ -84,6 +84,7 @@ void MeshLibrary::LoadContentOnce() {
     Add("Plane", Mesh::Plane());
     const std::string text = detail::ReadContentFile("meshes.json");
     if (!text.empty()) Parse(text, "content/meshes.json");
+    ModelFile::LoadContent(*this);
 }
 
 bool AssetTraits<Mesh>::Resolve(Mesh& out, std::string_view name) {

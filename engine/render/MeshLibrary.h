@@ -8,6 +8,7 @@
 //
 // A bad file writes one log line naming it and the place, and adds none of its meshes.
 //
+// The models of content/models (see model/ModelFile.h) are built with the content.
 // Built meshes (the model kit's) carry their triangles: AddData registers them as an asset
 // handle with their bounds, and Data gives the front end the triangles of that name.
 

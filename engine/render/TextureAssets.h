@@ -1,6 +1,7 @@
 #pragma once
 // The textures of one runtime that code drew at load, by name. The front end looks a material's
-// texture name up here first and in content/textures only when it is not here.
+// texture name up here first and in content/textures only when it is not here. The code-drawn
+// set of texture/CodeTextures.h is painted at the first Find or Add of a runtime.
 
 #include <map>
 #include <memory>
@@ -21,7 +22,10 @@ public:
     void Add(std::string name, std::shared_ptr<const TextureImage> image);
 
 private:
-    std::map<std::string, std::shared_ptr<const TextureImage>, std::less<>> images_;
+    void PaintOnce() const;
+
+    mutable std::map<std::string, std::shared_ptr<const TextureImage>, std::less<>> images_;
+    mutable bool painted_ = false;
 };
 
 }  // namespace ak

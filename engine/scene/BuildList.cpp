@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/ValueReader.h"
+#include "engine/storage/JsonText.h"
 
 namespace ak {
 
@@ -19,14 +21,20 @@ BuildList BuildList::Load(const std::filesystem::path& file) {
         Log::Warning(file.string(), ": no build list; scenes can be loaded by name only");
         return list;
     }
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    if (document.is_discarded() || !document.is_object() || !document.contains("scenes") ||
-        !document.at("scenes").is_array()) {
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    JsonError error;
+    const std::optional<nlohmann::json> document = JsonText::Parse(text, error);
+    if (!document) {
+        const auto at = context.EnterPath(error.path);
+        context.Error(error.what);
+        return list;
+    }
+    if (!document->is_object() || !document->contains("scenes") || !document->at("scenes").is_array()) {
         context.Error("expected {\"scenes\": [scene names]}");
         return list;
     }
     const auto step = context.Enter("scenes");
-    const nlohmann::json& scenes = document.at("scenes");
+    const nlohmann::json& scenes = document->at("scenes");
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const auto at = context.Enter(i);
         if (scenes[i].is_string()) {

@@ -30,6 +30,10 @@ std::string LoadContext::Path() const {
             out += s.text;
             continue;
         }
+        if (s.kind == Segment::Part) {
+            s.source->AppendPath(s.index, out);
+            continue;
+        }
         out += '/';
         if (s.kind == Segment::Index) {
             out += std::to_string(s.index);

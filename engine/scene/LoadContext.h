@@ -11,6 +11,16 @@
 
 namespace ak {
 
+// Writes the JSON path of one of its parts on demand, so a loader need not keep a copy of every
+// object's path (which would grow with the square of the nesting depth).
+class PathSource {
+public:
+    virtual void AppendPath(std::size_t part, std::string& out) const = 0;
+
+protected:
+    ~PathSource() = default;
+};
+
 class LoadContext {
 public:
     explicit LoadContext(std::string file) : file_(std::move(file)) {}
@@ -36,9 +46,15 @@ public:
         path_.push_back({{}, index, Segment::Index});
         return Step(*this);
     }
-    // A whole JSON path made earlier by Path(), e.g. "/objects/3/children/0".
+    // A whole JSON path, e.g. "/objects/3/children/0"; `path` must outlive the step.
     [[nodiscard]] Step EnterPath(std::string_view path) {
         path_.push_back({path, 0, Segment::Path});
+        return Step(*this);
+    }
+    // The path of `part` of `source`, written only when an error needs it; `source` must outlive
+    // the step.
+    [[nodiscard]] Step EnterPart(const PathSource& source, std::size_t part) {
+        path_.push_back({{}, part, Segment::Part, &source});
         return Step(*this);
     }
 
@@ -60,7 +76,8 @@ private:
     struct Segment {
         std::string_view text;
         std::size_t index;
-        enum Kind { Key, Index, Path } kind;
+        enum Kind { Key, Index, Path, Part } kind;
+        const PathSource* source = nullptr;
     };
 
     void Report(const std::string& what);

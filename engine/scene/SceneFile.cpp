@@ -7,8 +7,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/scene/LoadContext.h"
 #include "engine/scene/ValueReader.h"
+#include "engine/storage/JsonText.h"
 
 namespace ak {
 namespace {
@@ -58,12 +58,15 @@ bool SceneFile::Read(const std::filesystem::path& file, FileKind kind, LoadConte
         return false;
     }
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    try {
-        document_ = json::parse(text);
-    } catch (const json::parse_error& e) {
-        context.Error("not valid JSON: ", e.what());
+    kind_ = kind;
+    JsonError error;
+    std::optional<json> document = JsonText::Parse(text, error);
+    if (!document) {
+        const auto at = context.EnterPath(error.path);
+        context.Error(error.what);
         return false;
     }
+    document_ = std::move(*document);
     const char* top = kind == FileKind::Scene ? "objects" : "object";
     if (!document_.is_object() || !document_.contains(top)) {
         context.Error("expected an object with \"", top, "\"");
@@ -78,27 +81,40 @@ bool SceneFile::Read(const std::filesystem::path& file, FileKind kind, LoadConte
     const json& objects = document_.at(top);
     const auto step = context.Enter(top);
     if (kind == FileKind::Template) {
-        ReadObject(objects, -1, context);
+        ReadObject(objects, -1, 0, context);
     } else if (!objects.is_array()) {
         context.Error("expected an array of objects, got ", ValueReader::Describe(objects));
     } else {
         nodes_.reserve(objects.size());
         for (std::size_t i = 0; i < objects.size(); ++i) {
             const auto at = context.Enter(i);
-            ReadObject(objects[i], -1, context);
+            ReadObject(objects[i], -1, i, context);
         }
     }
     return context.errors() == 0;
 }
 
-void SceneFile::ReadObject(const json& value, int parent, LoadContext& context) {
+void SceneFile::AppendPath(std::size_t part, std::string& out) const {
+    std::vector<std::size_t> chain;
+    for (int n = static_cast<int>(part); n >= 0; n = nodes_[static_cast<std::size_t>(n)].parent) {
+        chain.push_back(static_cast<std::size_t>(n));
+    }
+    out += kind_ == FileKind::Scene ? "/objects" : "/object";
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const ObjectNode& node = nodes_[*it];
+        if (node.parent >= 0) out += "/children";
+        if (node.parent >= 0 || kind_ == FileKind::Scene) out += "/" + std::to_string(node.slot);
+    }
+}
+
+void SceneFile::ReadObject(const json& value, int parent, std::size_t slot, LoadContext& context) {
     if (!value.is_object()) {
         context.Error("expected an object {", OBJECT_KEYS, "}, got ", ValueReader::Describe(value));
         return;
     }
     const int index = static_cast<int>(nodes_.size());
     nodes_.emplace_back();
-    nodes_.back().path = context.Path();
+    nodes_.back().slot = slot;
     nodes_.back().parent = parent;
     if (parent < 0) {
         roots_.push_back(index);
@@ -138,7 +154,7 @@ void SceneFile::ReadObjectKey(int index, const std::string& key, const json& val
         for (std::size_t i = 0; i < value.size(); ++i) {
             const auto step = context.Enter(i);
             if (key == "children") {
-                ReadObject(value[i], index, context);
+                ReadObject(value[i], index, i, context);
             } else {
                 ReadComponent(value[i], index, context);
             }

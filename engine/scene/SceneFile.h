@@ -11,11 +11,11 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/scene/LoadContext.h"
 
 namespace ak {
 
 class GameObject;
-class LoadContext;
 class TypeDescriptor;
 
 // A scene file holds {"objects": [...]}, a template file {"object": {...}}.
@@ -28,7 +28,7 @@ struct ComponentNode {
 };
 
 struct ObjectNode {
-    std::string path;  // JSON path of the object, for error lines
+    std::size_t slot = 0;  // index in the parent's "children" (or the file's "objects") array
     std::string name = "GameObject";
     std::string tag = "Untagged";
     int layer = 0;
@@ -43,7 +43,7 @@ struct ObjectNode {
     GameObject* built = nullptr;  // set while the file is being built
 };
 
-class SceneFile {
+class SceneFile final : public PathSource {
 public:
     // False, with error lines, when the file cannot be read or its structure is wrong.
     bool Read(const std::filesystem::path& file, FileKind kind, LoadContext& context);
@@ -53,12 +53,16 @@ public:
     const std::vector<ObjectNode>& nodes() const { return nodes_; }
     const std::vector<int>& roots() const { return roots_; }
 
+    // The JSON path of node `part`, e.g. "/objects/3/children/0", built from the parent chain.
+    void AppendPath(std::size_t part, std::string& out) const override;
+
 private:
-    void ReadObject(const nlohmann::json& json, int parent, LoadContext& context);
+    void ReadObject(const nlohmann::json& json, int parent, std::size_t slot, LoadContext& context);
     void ReadObjectKey(int index, const std::string& key, const nlohmann::json& value, LoadContext& context);
     void ReadComponent(const nlohmann::json& json, int owner, LoadContext& context);
     bool IsComponentType(const TypeDescriptor& type);
 
+    FileKind kind_ = FileKind::Scene;
     nlohmann::json document_;
     std::vector<ObjectNode> nodes_;
     std::vector<int> roots_;

@@ -80,7 +80,7 @@ bool SceneLoader::ReadFields(bool write) {
     const auto& nodes = file_.nodes();
     for (std::size_t n = 0; n < nodes.size(); ++n) {
         const ObjectNode& node = nodes[n];
-        const auto at = context_.EnterPath(node.path);
+        const auto at = context_.EnterPart(file_, n);
         const auto components = context_.Enter("components");
         for (std::size_t c = 0; c < node.components.size(); ++c) {
             const ComponentNode& component = node.components[c];

@@ -12,6 +12,7 @@
 #include "engine/scene/LoadContext.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/scene/TemplateLibrary.h"
+#include "engine/storage/JsonText.h"
 
 namespace ak {
 namespace {
@@ -135,6 +136,13 @@ std::size_t ValueReader::ReadFloats(const json& value, std::size_t min, std::siz
                         std::all_of(value.begin(), value.end(), [](const json& e) { return e.is_number(); });
     if (!shaped) {
         context.Error("expected ", expected, ", got ", Describe(value));
+        return 0;
+    }
+    // Single precision: a larger number would become infinity.
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (JsonText::Real(value[i])) continue;
+        const auto at = context.Enter(i);
+        context.Error("the number ", Describe(value[i]), " is too large for single precision");
         return 0;
     }
     for (std::size_t i = 0; i < value.size(); ++i) out[i] = value[i].get<float>();

@@ -4,6 +4,7 @@
 // Members missing from the text keep the record's defaults and unknown members are ignored.
 
 #include "engine/core/Log.h"
+#include "engine/storage/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,8 +19,14 @@ public:
     // Text that is not JSON, or a member of the wrong type, gives nullopt and one log line.
     template <class T>
     static std::optional<T> FromJson(std::string_view text) {
+        JsonError error;
+        const std::optional<nlohmann::json> document = JsonText::Parse(text, error);
+        if (!document) {
+            Log::Error("Could not read JSON: ", error.path, ": ", error.what);
+            return std::nullopt;
+        }
         try {
-            return nlohmann::json::parse(text).get<T>();
+            return document->get<T>();
         } catch (const nlohmann::json::exception& e) {
             Log::Error("Could not read JSON: ", e.what());
             return std::nullopt;

@@ -200,7 +200,7 @@ void BusElementAssistant::Door() {
     Animator* anim = doorAnim.Get();
     if (doorState) {
         if (camera) camera->SwitchView(camID);
-        ShowDoorButton(false);
+        SetActive(doorButton, false);
         if (ActionList<>* list = OnDoorOpen.Get()) list->RemoveAllListeners();
         if (hud) hud->ShowDoorButtonPicture(false);
         OnBusDoorClose.Raise();
@@ -233,7 +233,9 @@ void BusElementAssistant::Door() {
     doorState = !doorState;
 }
 
-void BusElementAssistant::ShowDoorButton(bool b) { SetActive(doorButton, b); }
+// An open door keeps its button: a bus that rolls out of the stop with the door open must still
+// be able to close it (the open door holds the brakes).
+void BusElementAssistant::ShowDoorButton(bool b) { SetActive(doorButton, b || doorState); }
 
 void BusElementAssistant::Resume() {
     // An absent counter reads as 0.
@@ -313,6 +315,7 @@ void BusElementAssistant::ApplyLooks() {
 }
 
 void BusElementAssistant::Start() {
+    started_ = true;
     Shader::WarmupAllShaders();
     fuel = SaveStoreManager::Fuel();
     CalculateFuel();
@@ -330,6 +333,9 @@ void BusElementAssistant::OnDisable() {
     GameManager::OnTripStart.Remove(this, &BusElementAssistant::Reset);
     GameManager::OnTripEnd.Remove(this, &BusElementAssistant::TerminalStop);
     GameManager::OnTripEnd.Remove(this, &BusElementAssistant::EraseSession);
+    // Before its first frame the bus has read no tank and started no clock: saving then would
+    // write a tank of 0 and a play time counted from the clock's epoch over what is stored.
+    if (!started_) return;
     const auto played = Runtime::Current().Now() - startPlayTime;
     SaveStoreManager::PlayTime(TimeSpan::FromSeconds(std::chrono::duration<double>(played).count()));
     SaveFile& file = SaveFile::Default();

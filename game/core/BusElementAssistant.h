@@ -133,6 +133,8 @@ private:
     void ApplyLooks();
     void ShowDoorButton(bool b);
     Routine DropOffPassenger();
+
+    bool started_ = false;  // Start has run: the tank and the play clock are set
 };
 
 }  // namespace ak

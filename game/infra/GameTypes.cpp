@@ -14,6 +14,7 @@
 #include "game/infra/ObjectPool.h"
 #include "game/infra/GameLayers.h"
 #include "game/infra/PlaySoundOnStart.h"
+#include "game/infra/VehicleWiring.h"
 #include "game/passengers/CrowdPoint.h"
 #include "game/passengers/HalteBehaviour.h"
 #include "game/passengers/HumanSpawnPoint.h"
@@ -38,7 +39,14 @@
 #include "game/traffic/WaypointAlter.h"
 #include "game/traffic/WaypointLine.h"
 #include "game/traffic/WheelDrive.h"
+#include "game/road/SPBUManager.h"
+#include "game/ui/LocalizationManager.h"
+#include "game/ui/LocalizedText.h"
+#include "game/ui/OutlineElement.h"
+#include "game/ui/ScalePingPong.h"
+#include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIToggleSprite.h"
 #include "packages/vehicle/VehicleTypes.h"
 
 namespace ak {
@@ -51,6 +59,13 @@ void RegisterGameTypes() {
     TypeRegistry::Register<IntereriorChair>();
     TypeRegistry::Register<MoneyManager>();
     TypeRegistry::Register<UIManager>();
+    TypeRegistry::Register<LocalizationManager>();
+    TypeRegistry::Register<LocalizedText>();
+    TypeRegistry::Register<UIButton>();
+    TypeRegistry::Register<UIToggleSprite>();
+    TypeRegistry::Register<OutlineElement>();
+    TypeRegistry::Register<ScalePingPong>();
+    TypeRegistry::Register<SPBUManager>();
     TypeRegistry::Register<AudioManager>();
     TypeRegistry::Register<AudioBehaviour>();
     TypeRegistry::Register<PlaySoundOnStart>();
@@ -83,6 +98,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
+    VehicleWiring::Connect();
 }
 
 }  // namespace ak

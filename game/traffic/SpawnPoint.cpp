@@ -8,11 +8,19 @@
 
 namespace ak {
 
+bool SpawnPoint::StartsHere() const {
+    if (MapManager::StartMap() != location) return false;
+    return !SaveFile::Default().Exists(SaveStoreManager::LAST_POS);  // else the saved drive places the bus
+}
+
+// The trip's start is written when the scene's objects are created, before any of them is
+// enabled: a terminal reads it when it is enabled, wherever it stands in the scene.
+void SpawnPoint::OnCreate() {
+    if (StartsHere()) SaveStoreManager::Start_Location(location);
+}
+
 void SpawnPoint::OnEnable() {
-    if (MapManager::StartMap() != location) return;
-    if (SaveFile::Default().Exists(SaveStoreManager::LAST_POS)) return;  // the saved drive places the bus
-    SaveStoreManager::Start_Location(location);
-    BusElementAssistant::SpawnBus(transform().position(), transform().rotation());
+    if (StartsHere()) BusElementAssistant::SpawnBus(transform().position(), transform().rotation());
 }
 
 }  // namespace ak

@@ -19,7 +19,11 @@ public:
     }
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
+
+private:
+    bool StartsHere() const;
 };
 
 }  // namespace ak

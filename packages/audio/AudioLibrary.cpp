@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/ContentFolder.h"
+#include "engine/storage/JsonText.h"
 
 namespace ak {
 namespace {
@@ -25,45 +26,81 @@ std::string Expand(const std::string& pattern, int n) {
     return out;
 }
 
-template <class T>
-T Get(const json& object, const char* key, const std::string& path, T fallback) {
-    if (!object.contains(key)) return fallback;
-    try {
-        return object.at(key).get<T>();
-    } catch (const json::exception&) {
-        throw ParseError{path + "/" + key, "a value of the right type"};
-    }
+// A series longer than this is a typing slip, not a sound set.
+constexpr int MAX_SERIES = 1000;
+
+const json* Member(const json& object, const char* key) {
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+std::string Text(const json& object, const char* key, const std::string& path, std::string fallback) {
+    const json* v = Member(object, key);
+    if (!v) return fallback;
+    if (!v->is_string()) throw ParseError{path + "/" + key, "a string"};
+    return v->get<std::string>();
+}
+
+float Number(const json& object, const char* key, const std::string& path, float fallback) {
+    const json* v = Member(object, key);
+    if (!v) return fallback;
+    const std::optional<double> x = JsonText::Real(*v);
+    if (!x) throw ParseError{path + "/" + key, "a number within single precision"};
+    return static_cast<float>(*x);
+}
+
+bool Flag(const json& object, const char* key, const std::string& path, bool fallback) {
+    const json* v = Member(object, key);
+    if (!v) return fallback;
+    if (!v->is_boolean()) throw ParseError{path + "/" + key, "true or false"};
+    return v->get<bool>();
+}
+
+// The array at `key` (empty when absent).
+const json& List(const json& object, const char* key, const std::string& path) {
+    static const json NONE = json::array();
+    const json* v = Member(object, key);
+    if (!v) return NONE;
+    if (!v->is_array()) throw ParseError{path + "/" + key, "an array"};
+    return *v;
 }
 
 AudioItem ReadItem(const json& j, const std::string& path) {
     if (!j.is_object()) throw ParseError{path, "an object"};
     AudioItem item;
-    item.name = Get<std::string>(j, "name", path, "");
+    item.name = Text(j, "name", path, "");
     if (item.name.empty()) throw ParseError{path + "/name", "a non-empty item name"};
     if (j.contains("clips")) {
-        item.clips = Get<std::vector<std::string>>(j, "clips", path, {});
+        const json& clips = List(j, "clips", path);
+        for (std::size_t i = 0; i < clips.size(); ++i) {
+            if (!clips[i].is_string()) throw ParseError{path + "/clips/" + std::to_string(i), "a clip name"};
+            item.clips.push_back(clips[i].get<std::string>());
+        }
     } else {
-        item.clips.push_back(Get<std::string>(j, "clip", path, item.name));
+        item.clips.push_back(Text(j, "clip", path, item.name));
     }
     if (item.clips.empty()) throw ParseError{path + "/clips", "at least one clip"};
-    item.volume = Get<float>(j, "volume", path, 1.0f);
-    item.category = Get<std::string>(j, "category", path, "");
-    item.length = Get<float>(j, "length", path, 1.0f);
-    item.loop = Get<bool>(j, "loop", path, false);
+    item.volume = Number(j, "volume", path, 1.0f);
+    item.category = Text(j, "category", path, "");
+    item.length = Number(j, "length", path, 1.0f);
+    item.loop = Flag(j, "loop", path, false);
     return item;
 }
 
 void ReadSeries(const json& j, const std::string& path, AudioLibrary& library) {
     if (!j.is_object()) throw ParseError{path, "an object"};
-    const auto prefix = Get<std::string>(j, "prefix", path, "");
-    const int count = Get<int>(j, "count", path, 0);
-    if (prefix.empty() || count < 1) throw ParseError{path, "a prefix and a count of at least 1"};
-    const AudioItem shape = ReadItem(json{{"name", prefix}, {"clip", Get<std::string>(j, "clip", path, prefix + "{n}")},
-                                          {"volume", Get<float>(j, "volume", path, 1.0f)},
-                                          {"category", Get<std::string>(j, "category", path, "")},
-                                          {"length", Get<float>(j, "length", path, 1.0f)}},
+    const auto prefix = Text(j, "prefix", path, "");
+    const json* countValue = Member(j, "count");
+    const std::optional<std::int64_t> count = countValue ? JsonText::Integer(*countValue, 1, MAX_SERIES) : std::nullopt;
+    if (prefix.empty() || !count) {
+        throw ParseError{path, "a prefix and a count of 1 to " + std::to_string(MAX_SERIES)};
+    }
+    const AudioItem shape = ReadItem(json{{"name", prefix}, {"clip", Text(j, "clip", path, prefix + "{n}")},
+                                          {"volume", Number(j, "volume", path, 1.0f)},
+                                          {"category", Text(j, "category", path, "")},
+                                          {"length", Number(j, "length", path, 1.0f)}},
                                      path);
-    for (int n = 1; n <= count; ++n) {
+    for (int n = 1; n <= static_cast<int>(*count); ++n) {
         AudioItem item = shape;
         item.name = prefix + std::to_string(n);
         item.clips = {Expand(shape.clips.front(), n)};
@@ -74,16 +111,17 @@ void ReadSeries(const json& j, const std::string& path, AudioLibrary& library) {
 }  // namespace
 
 std::optional<AudioLibrary> AudioLibrary::Parse(std::string_view text, const std::string& origin) {
-    const json root = json::parse(text, nullptr, false);
-    if (root.is_discarded() || !root.is_object()) {
-        Log::Error("audio items ", origin, ": not a JSON object");
+    JsonError error;
+    const std::optional<json> document = JsonText::Parse(text, error);
+    if (!document || !document->is_object()) {
+        Log::Error("audio items ", origin, " at ", error.path, ": ", document ? "expected a JSON object" : error.what);
         return std::nullopt;
     }
     AudioLibrary library;
     try {
-        const json& items = root.contains("items") ? root.at("items") : json::array();
+        const json& items = List(*document, "items", "");
         for (std::size_t i = 0; i < items.size(); ++i) library.Add(ReadItem(items[i], "/items/" + std::to_string(i)));
-        const json& series = root.contains("series") ? root.at("series") : json::array();
+        const json& series = List(*document, "series", "");
         for (std::size_t i = 0; i < series.size(); ++i) ReadSeries(series[i], "/series/" + std::to_string(i), library);
     } catch (const ParseError& e) {
         Log::Error("audio items ", origin, " at ", e.path, ": expected ", e.expected);

@@ -17,7 +17,6 @@ namespace ak {
 namespace {
 
 constexpr float KMH_PER_MS = 3.6f;
-constexpr float RPM_PER_RADIAN_PER_SECOND = 60.0f / (2.0f * Mathf::PI);
 constexpr float AIR_DENSITY = 1.2f;            // kg/m³
 // Rolling resistance grows to its full value over the first half metre per second, so a car
 // at rest is not pushed back and forth.

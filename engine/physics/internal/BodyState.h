@@ -19,6 +19,7 @@
 namespace ak {
 
 struct ColliderState;
+struct TransformWatch;
 struct WheelState;
 
 struct BodyState {
@@ -28,6 +29,7 @@ struct BodyState {
 
     Rigidbody& rigidbody;
     ObjectId id;
+    TransformWatch* watch = nullptr;
     std::unique_ptr<btCompoundShape> compound;
     std::unique_ptr<btRigidBody> body;
     std::vector<ColliderState*> solids;  // index = child index in `compound`

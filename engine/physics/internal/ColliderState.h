@@ -15,6 +15,8 @@
 
 namespace ak {
 
+struct TransformWatch;
+
 struct ColliderState {
     explicit ColliderState(Collider& c) : collider(c), object(c.gameObject()), transform(c.transform()), id(c.Id()) {
         owner.collider = this;
@@ -30,6 +32,7 @@ struct ColliderState {
     ObjectId id;
     std::uint64_t serial = 0;   // registration order
     BodyState* body = nullptr;  // null: static
+    TransformWatch* watch = nullptr;
     std::unique_ptr<btConvexShape> shape;
     // Triggers and solids without a body; a body's solids are children of its compound instead.
     std::unique_ptr<btCollisionObject> bulletObject;

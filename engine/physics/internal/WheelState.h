@@ -10,12 +10,14 @@ namespace ak {
 
 class WheelCollider;
 struct BodyState;
+struct TransformWatch;
 
 struct WheelState {
     explicit WheelState(WheelCollider& w) : wheel(w) {}
 
     WheelCollider& wheel;
     BodyState* body = nullptr;  // null: no body yet, the wheel does nothing
+    TransformWatch* watch = nullptr;
     int index = -1;             // in the body's vehicle
     // The wheel object's local space in the body object's, and its rotation there; read when
     // the vehicle is built.

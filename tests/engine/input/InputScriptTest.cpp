@@ -76,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"1 key down Jump", "expected a key name such as W, Space or LeftArrow, found 'Jump'"},
                       BadLine{"1 touch begin 0 10", "expected a y position at the end of the line"},
                       BadLine{"1 mouse down left", "expected a button number, found 'left'"},
-                      BadLine{"1 accel 0 1 0 9", "unexpected '9' at the end of the entry"}));
+                      BadLine{"1 accel 0 1 0 9", "unexpected '9' at the end of the entry"},
+                      BadLine{"nan key down W", "expected a time in seconds, found 'nan'"},
+                      BadLine{"inf key down W", "expected a time in seconds, found 'inf'"},
+                      BadLine{"1 axis Vertical -inf", "expected an axis value, found '-inf'"},
+                      BadLine{"1 mouse move NaN 2", "expected an x position, found 'NaN'"},
+                      BadLine{"1 mouse down 2.7", "expected a button number, found '2.7'"},
+                      BadLine{"1 axis Vertical 1e39", "expected an axis value, found '1e39'"}));
 
 }  // namespace
 }  // namespace ak::test

@@ -51,13 +51,40 @@ TEST_F(AssetLibraryTest, AnUnknownAssetNameIsAnErrorOfTheFile) {
     EXPECT_TRUE(log_.Contains("/objects/0/components/0/fields/materials/1")) << LogText();
 }
 
-TEST_F(AssetLibraryTest, ABadLibraryFileAddsNothingAndNamesThePlace) {
-    EXPECT_FALSE(MeshLibrary::Current().Parse(R"({"meshes": [{"name": "Ok", "primitive": "box"},
-                                                             {"name": "Odd", "primitive": "torus"}]})",
-                                              "meshes.json"));
+struct BadLibrary {
+    bool materials;    // else meshes
+    const char* text;  // its first entry, "Ok", is sound
+    const char* line;  // what the log line says after the file's name
+};
+
+class AssetLibraryBadFile : public AssetLibraryTest, public ::testing::WithParamInterface<BadLibrary> {};
+
+TEST_P(AssetLibraryBadFile, AddsNothingAndNamesThePlace) {
+    const BadLibrary& c = GetParam();
+    const bool ok = c.materials ? MaterialLibrary::Current().Parse(c.text, "materials.json")
+                                : MeshLibrary::Current().Parse(c.text, "meshes.json");
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(MaterialLibrary::Current().Find("Ok"), nullptr);
     EXPECT_FALSE(MeshLibrary::Current().Find("Ok").has_value());
-    EXPECT_TRUE(log_.Contains("meshes.json: /meshes/1/primitive: expected")) << LogText();
+    EXPECT_TRUE(log_.Contains(std::string(c.materials ? "materials.json: " : "meshes.json: ") + c.line)) << LogText();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AssetLibraryBadFile,
+    ::testing::Values(
+        BadLibrary{false, R"({"meshes": [{"name": "Ok", "primitive": "box"}, {"name": "Odd", "primitive": "torus"}]})",
+                   "/meshes/1/primitive: expected"},
+        BadLibrary{false, R"({"meshes": [{"name": "Ok", "primitive": "box"}, {"name": "B", "size": [1, 1e400, 1]}]})",
+                   "/meshes/1/size/1: number overflow parsing '1e400'"},
+        BadLibrary{false, R"({"meshes": [{"name": "Ok", "primitive": "box"}, {"name": "B", "primitive": "sphere", "diameter": 1e39}]})",
+                   "/meshes/1/diameter: expected a number within single precision"},
+        BadLibrary{false, R"({"meshes": 7})", "/meshes: expected an array"},
+        BadLibrary{true, R"({"materials": [{"name": "Ok"}, {"name": "M", "color": [1, 1e39, 0]}]})",
+                   "/materials/1/color/1: expected a number within single precision"},
+        BadLibrary{true, R"({"materials": [{"name": "Ok"}, {"name": "M", "floats": {"_Blend": -1e300}}]})",
+                   "/materials/1/floats/_Blend: expected a number within single precision"},
+        BadLibrary{true, R"({"materials": [{"name": "Ok"}, {"name": "M", "colors": {"_Tint": "red"}}]})",
+                   "/materials/1/colors/_Tint: expected an array of 4 numbers"}));
 
 }  // namespace
 }  // namespace ak::test

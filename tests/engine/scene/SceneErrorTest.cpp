@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/storage/JsonText.h"
 #include "tests/engine/scene/SceneFixture.h"
 
 namespace ak::test {
@@ -7,7 +8,7 @@ namespace {
 struct BadFile {
     const char* name;
     std::string text;
-    const char* path;      // JSON path the error names
+    std::string path;      // JSON path the error names
     const char* expected;  // what the error says was expected
 };
 
@@ -22,9 +23,30 @@ std::string Scene(const char* probeFields, const char* extraComponent = "") {
 
 const char* const FIELDS = "/objects/0/components/0/fields";
 
+// A root object with `levels` generations of first children below it.
+std::string Nested(int levels) {
+    std::string text = R"({"objects": [{"name": "A")";
+    for (int i = 0; i < levels; ++i) text += R"(, "children": [{"name": "A")";
+    for (int i = 0; i < levels; ++i) text += "}]";
+    return text + "}]}";
+}
+
+// Where the parser stops in Nested(): the first object past the nesting limit (two JSON levels,
+// an object and its "children" array, per generation).
+std::string NestedErrorPath() {
+    std::string path = "/objects/0";
+    for (int i = 0; i < JsonText::MAX_DEPTH / 2 - 1; ++i) path += "/children/0";
+    return path;
+}
+
 // One fault each.
 const BadFile BAD_FILES[] = {
-    {"NotJson", R"({"objects": [)", "/", "not valid JSON"},
+    {"NotJson", R"({"objects": [)", "/objects/0", "parse error at line 1, column 14"},
+    {"NumberTooLargeForADouble", R"({"objects": [{"name": "A", "position": [0, 1e400, 0]}]})", "/objects/0/position/1",
+     "number overflow parsing '1e400'"},
+    {"NestedTooDeep", Nested(20000), NestedErrorPath(), "nested deeper than 128 levels"},
+    {"NumberTooLargeForAFloat", Scene(R"("v3": [1, -1e300, 0])"), "/v3/1",
+     "the number -1e+300 is too large for single precision"},
     {"NoObjects", R"({"object": []})", "/", "expected an object with \"objects\""},
     {"UnknownObjectKey", R"({"objects": [{"name": "A", "positon": [0, 0, 0]}]})", "/objects/0/positon",
      "unknown key; an object has name, tag"},
@@ -62,8 +84,7 @@ const BadFile BAD_FILES[] = {
 };
 
 // Paths that start with "/" but not "/objects" are inside A's Probe fields.
-std::string FullPath(const char* path) {
-    const std::string p = path;
+std::string FullPath(const std::string& p) {
     return p == "/" || p.starts_with("/objects") ? p : FIELDS + p;
 }
 

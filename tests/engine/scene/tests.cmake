@@ -1,5 +1,6 @@
-ak_test(NAME test_scenes LABEL scenes SOURCES
+ak_test(NAME test_scenes LABEL scenes hardening SOURCES
   ${AK_TEST_DIR}/SceneFileTest.cpp
   ${AK_TEST_DIR}/SceneErrorTest.cpp
   ${AK_TEST_DIR}/InstantiateTest.cpp
-  ${AK_TEST_DIR}/SceneManagerTest.cpp)
+  ${AK_TEST_DIR}/SceneManagerTest.cpp
+  ${AK_TEST_DIR}/BuildListTest.cpp)

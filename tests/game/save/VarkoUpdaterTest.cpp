@@ -79,6 +79,10 @@ TEST_F(VarkoUpdaterTest, FailuresLogTheErrorAndStoreNothing) {
     } cases[] = {
         {server.Url("/fail"), "Error HTTP/1.1 500 Internal Server Error"},
         {"http://127.0.0.1:" + std::to_string(LocalHttpServer::UnusedPort()) + "/list", "Error Failed to connect"},
+        {"ftp://player:hunter2@127.0.0.1/list", "Error Unsupported address 'ftp://***@127.0.0.1/list'"},
+        {"player:hunter2@127.0.0.1/list?a=b@c", "Error Unsupported address '***@127.0.0.1/list?a=b@c'"},
+        {"http://player:hunter2@127.0.0.1:" + std::to_string(LocalHttpServer::UnusedPort()) + "/list",
+         "Error Failed to connect"},
     };
     for (const auto& c : cases) {
         log.Clear();
@@ -86,6 +90,7 @@ TEST_F(VarkoUpdaterTest, FailuresLogTheErrorAndStoreNothing) {
         StepUntilLogged();
         ASSERT_EQ(log.Lines().size(), 1u) << c.url;
         EXPECT_EQ(log.Lines()[0].text.rfind(c.logPrefix, 0), 0u) << log.Lines()[0].text;
+        EXPECT_EQ(log.Lines()[0].text.find("hunter2"), std::string::npos) << log.Lines()[0].text;
         EXPECT_FALSE(PlayerPrefs::HasKey("HokiList")) << c.url;
     }
     EXPECT_EQ(server.Requests(), 1);

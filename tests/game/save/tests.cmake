@@ -3,7 +3,7 @@ ak_test(NAME test_save_store LABEL storage
         SOURCES ${AK_TEST_DIR}/SaveStoreManagerTest.cpp
                 ${PROJECT_SOURCE_DIR}/tests/engine/core/TimeSpanTest.cpp)
 if(TARGET PkgConfig::HTTPLIB)
-  ak_test(NAME test_varko_updater LABEL storage
+  ak_test(NAME test_varko_updater LABEL storage hardening
           SOURCES ${AK_TEST_DIR}/VarkoUpdaterTest.cpp
           LIBS PkgConfig::HTTPLIB)
 endif()

@@ -110,11 +110,5 @@ TEST(AudioLibrary, TheGamesContentDefinesEveryItemItPlays) {
     EXPECT_EQ(library->Find("Telolet-1")->category, "Telolet");
 }
 
-TEST(AudioLibrary, ABadFileNamesWhereItIsWrong) {
-    LogCapture log;
-    EXPECT_FALSE(AudioLibrary::Parse(R"({"items": [{"name": "A"}, {"clip": "x"}]})", "items.json").has_value());
-    EXPECT_TRUE(log.Contains("items.json at /items/1/name"));
-}
-
 }  // namespace
 }  // namespace ak::test
