@@ -7,7 +7,7 @@ namespace ak::test {
 namespace {
 
 TEST(ObjMesh, FansPolygonsIntoTrianglesWithTheirTextureCorners) {
-    const auto mesh = ObjMesh::Parse("v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0.5 0.25\nf 1/1 2 3 -1//1\n", "quad.obj");
+    const auto mesh = ObjMesh::Parse("v 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0.5 0.25\nvn 0 0 1\nf 1/1 2 3 -1//1\n", "quad.obj");
     ASSERT_TRUE(mesh.has_value());
     ASSERT_EQ(mesh->indices.size(), 6u);
     EXPECT_EQ(mesh->uvs[mesh->indices[0]], Vector2(0.5f, 0.25f));
