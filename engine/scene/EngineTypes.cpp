@@ -8,6 +8,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/physics/WheelFollower.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 
@@ -23,6 +24,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<CapsuleCollider>();
     TypeRegistry::Register<Rigidbody>();
     TypeRegistry::Register<WheelCollider>();
+    TypeRegistry::Register<WheelFollower>();
 }
 
 }  // namespace ak

@@ -6,10 +6,12 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/physics/WheelCollider.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/infra/GameTypes.h"
 #include "game/save/SaveStoreManager.h"
+#include "packages/vehicle/VehicleController.h"
 #include "tests/game/GameFixture.h"
 
 namespace ak::test {
@@ -66,6 +68,23 @@ TEST_F(TestTownLook, TheDoorLeafSwingsOpenWithTheDoorAndBackWhenItCloses) {
     BusElementAssistant::ToggleDoor();
     Seconds(1.5f);
     EXPECT_NEAR(Quat::Angle(leaf.localRotation(), closed), 0.0f, 1.0f);
+}
+
+TEST_F(TestTownLook, TheWheelModelsSitOnTheirCollidersAndSteerWithThem) {
+    Load();
+    auto* vehicle = bus->GetComponent<VehicleController>();
+    vehicle->aiController = true;  // the test holds the wheel
+    vehicle->steerInput = 1.0f;
+    Seconds(1.0f);
+    const WheelCollider* wheel = Part("WheelFL").gameObject().GetComponent<WheelCollider>();
+    Vector3 at;
+    Quaternion turn;
+    wheel->GetWorldPose(at, turn);
+    Transform& model = Part("WheelFLModel");
+    EXPECT_TRUE(Vec3::Approximately(model.position(), at, 1e-3f));
+    EXPECT_GT(wheel->steerAngle(), 5.0f);
+    const Vector3 axle = model.rotation() * Vec3::Right;
+    EXPECT_GT(Vec3::Angle(axle, bus->transform().right()), 5.0f) << "the front wheel model turns with the steering";
 }
 
 TEST_F(TestTownLook, TheConductorStandsOnLimbsThatHisAnimatorPoses) {
