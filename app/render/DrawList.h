@@ -3,7 +3,7 @@
 // grouping can be tested without a display:
 //
 // - Static batches: the mesh renderers of static objects (their static flag, or combined by
-//   StaticBatchingUtility) merged in world space into one mesh per (80 m ground cell, material,
+//   StaticBatchingUtility) merged in world space into one mesh per (160 m ground cell, material,
 //   ground look). Built again only when the set of static renderers, their meshes or their
 //   materials change; moving a static object afterwards does not move its batch, as static
 //   means.
@@ -68,7 +68,7 @@ struct DrawItem {
 
 class DrawList {
 public:
-    static constexpr float CELL_SIZE = 80.0f;
+    static constexpr float CELL_SIZE = 160.0f;
 
     // Below this on every side, a moving thing the eye is inside is not drawn: the driver's own
     // head in the cabin view.

@@ -34,7 +34,9 @@ out vec3 vSun;    // the sun's light where nothing shades it
 out float vFog;
 void main() {
     vec4 w = aModel * vec4(aPos, 1.0);
-    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    // The model matrix itself, not its inverse transpose: exact for rotations and uniform or
+    // axis-aligned scales (boxes), and far cheaper per vertex on a software renderer.
+    vec3 n = normalize(mat3(aModel) * aNormal);
     vec3 toCam = uCameraPos - w.xyz;
     // Two-sided: a plane seen from below is lit as its side facing the eye.
     if (dot(n, toCam) < 0.0) n = -n;

@@ -54,7 +54,7 @@ TEST(DrawList, StaticObjectsMergeByCellAndMaterial) {
     for (int i = 0; i < 10; ++i) s.Add({static_cast<float>(i) * 3.0f, 0, 5}, Mesh::Box(), s.stone, true);
     s.Add({5, 0, 8}, Mesh::Sphere(), s.stone, true);  // another mesh, same cell and material
     s.Add({6, 0, 9}, Mesh::Box(), s.paint, true);     // another material
-    s.Add({170, 0, 5}, Mesh::Box(), s.stone, true);   // another cell
+    s.Add({330, 0, 5}, Mesh::Box(), s.stone, true);   // another cell
     s.Build();
     ASSERT_EQ(s.Batches(), 3u);
     EXPECT_EQ(s.list.batches()[0].objects + s.list.batches()[1].objects + s.list.batches()[2].objects, 13);
@@ -66,7 +66,7 @@ TEST(DrawList, StaticObjectsMergeByCellAndMaterial) {
     const auto far = std::find_if(s.list.batches().begin(), s.list.batches().end(),
                                   [](const StaticBatch& b) { return b.cell.x == 2; });
     ASSERT_NE(far, s.list.batches().end());
-    EXPECT_NEAR(far->mesh.bounds.center().x, 170.0f, 1e-4f);
+    EXPECT_NEAR(far->mesh.bounds.center().x, 330.0f, 1e-4f);
 }
 
 TEST(DrawList, BatchesAreBuiltAgainOnlyWhenTheStaticSetChanges) {
