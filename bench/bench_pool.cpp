@@ -39,11 +39,15 @@ struct Garage {
         ground.AddComponent<BoxCollider>().SetSize({400, 1, 400});
         GameObject* sedan = SceneManager::templates().Find("Traffic/Sedan");
         car = sedan ? sedan->GetComponent<AIWheelDrive>() : nullptr;
+        // What went wrong is shown; the cars' own chatter afterwards is not.
+        if (car) quiet = Log::AddSink([](const LogLine&) {});
     }
-    const int quiet = Log::AddSink([](const LogLine&) {});
+    int quiet = -1;
     Runtime rt;
     AIWheelDrive* car = nullptr;
-    ~Garage() { Log::RemoveSink(quiet); }
+    ~Garage() {
+        if (quiet >= 0) Log::RemoveSink(quiet);
+    }
 };
 
 void BM_SpawnRecycle(benchmark::State& state) {

@@ -221,14 +221,16 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
 // Colliders and wheels below a new body that were static (or on an outer body) move to it.
 void PhysicsWorld::Adopt(BodyState& b) {
     const GameObject& object = b.rigidbody.gameObject();
-    for (Collider* collider : object.GetComponentsInChildren<Collider>(true)) {
+    object.GetComponentsInChildren(adoptColliders_, true);
+    object.GetComponentsInChildren(adoptWheels_, true);
+    for (Collider* collider : adoptColliders_) {
         ColliderState* c = collider->state_;
         if (c && c->body != &b && FindBody(collider->transform()) == &b) {
             Detach(*c);
             Attach(*c, &b);
         }
     }
-    for (WheelCollider* wheel : object.GetComponentsInChildren<WheelCollider>(true)) {
+    for (WheelCollider* wheel : adoptWheels_) {
         WheelState* w = wheel->state_;
         if (w && w->body != &b && FindBody(wheel->transform()) == &b) {
             DetachWheel(*w);
@@ -240,9 +242,11 @@ void PhysicsWorld::Adopt(BodyState& b) {
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     BodyState* b = rigidbody.state_;
     if (!b) return;
-    std::vector<ColliderState*> riders = b->solids;
+    std::vector<ColliderState*>& riders = riders_;
+    riders.assign(b->solids.begin(), b->solids.end());
     riders.insert(riders.end(), b->triggers.begin(), b->triggers.end());
-    const std::vector<WheelState*> wheels = b->wheels;
+    std::vector<WheelState*>& wheels = riderWheels_;
+    wheels.assign(b->wheels.begin(), b->wheels.end());
     for (ColliderState* c : riders) Detach(*c);
     for (WheelState* w : wheels) DetachWheel(*w);
     bullet_->world.removeRigidBody(b->body.get());

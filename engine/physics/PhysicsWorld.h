@@ -124,6 +124,11 @@ private:
     std::vector<std::unique_ptr<WheelState>> wheels_;
     std::vector<std::unique_ptr<TransformWatch>> watches_;
     std::vector<std::unique_ptr<TransformWatch>> spareWatches_;
+    // Kept lists for membership changes, which traffic makes all the time (cars pooled and back).
+    std::vector<Collider*> adoptColliders_;
+    std::vector<WheelCollider*> adoptWheels_;
+    std::vector<ColliderState*> riders_;
+    std::vector<WheelState*> riderWheels_;
     // Watches changed since the last sync, each once.
     std::vector<TransformWatch*> moved_;
     // The body whose simulated pose is being written back: its own objects need no sync for it.

@@ -33,8 +33,10 @@ void RenderWorld::UpdateVisibility() {
     frusta_.clear();
     for (const Camera* camera : cameras_) frusta_.push_back(camera->frustum());
     // Callbacks may enable, disable or add renderers; they take part from the next pass.
-    const std::vector<Ref<Renderer>> leaving = std::exchange(leaving_, {});
-    for (const Ref<Renderer>& ref : leaving) {
+    // Swapped with a kept list, so both keep their room.
+    leavingPass_.swap(leaving_);
+    leaving_.clear();
+    for (const Ref<Renderer>& ref : leavingPass_) {
         Renderer* renderer = ref.Get();
         if (renderer && !renderer->isActiveAndEnabled()) SetVisible(*renderer, false);
     }

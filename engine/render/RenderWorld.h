@@ -42,6 +42,7 @@ private:
     std::vector<Renderer*> renderers_;
     // Left the list while seen; they still owe their objects a became-invisible.
     std::vector<Ref<Renderer>> leaving_;
+    std::vector<Ref<Renderer>> leavingPass_;
     // Kept between passes so that a steady frame allocates nothing.
     std::vector<Frustum> frusta_;
     std::vector<Renderer*> pass_;

@@ -15,6 +15,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/internal/MaskedVehicleRaycaster.h"
 #include "engine/physics/internal/ObjectOwner.h"
+#include "engine/physics/internal/Recycled.h"
 
 namespace ak {
 
@@ -22,7 +23,7 @@ struct ColliderState;
 struct TransformWatch;
 struct WheelState;
 
-struct BodyState {
+struct BodyState : Recycled<BodyState> {
     explicit BodyState(Rigidbody& rb) : rigidbody(rb), id(rb.Id()) { owner.body = this; }
 
     bool Dynamic() const { return !rigidbody.isKinematic(); }

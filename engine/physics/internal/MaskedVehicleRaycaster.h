@@ -10,11 +10,13 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
+#include "engine/physics/internal/Recycled.h"
+
 namespace ak {
 
 struct BodyState;
 
-class MaskedVehicleRaycaster : public btVehicleRaycaster {
+class MaskedVehicleRaycaster : public btVehicleRaycaster, public Recycled<MaskedVehicleRaycaster> {
 public:
     MaskedVehicleRaycaster(const btCollisionWorld& world, const BodyState& self, btRigidBody& fixedGround,
                            std::uint32_t mask)

@@ -5,6 +5,7 @@
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
+#include "engine/physics/internal/Recycled.h"
 
 namespace ak {
 
@@ -12,7 +13,7 @@ class WheelCollider;
 struct BodyState;
 struct TransformWatch;
 
-struct WheelState {
+struct WheelState : Recycled<WheelState> {
     explicit WheelState(WheelCollider& w) : wheel(w) {}
 
     WheelCollider& wheel;
