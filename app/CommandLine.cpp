@@ -1,24 +1,27 @@
 #include "app/CommandLine.h"
 
-#include "app/ArgumentCheck.h"
-
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
+
+#include "app/ArgumentCheck.h"
+#include "engine/storage/ContentFolder.h"
 
 namespace ak {
 namespace {
 
 bool Fail(const char* arg) {
     std::fprintf(stderr, "antarkota: unknown or incomplete argument '%s'\n", arg);
-    CommandLine::PrintUsage();
+    CommandLine::PrintUsage(stderr);
     return false;
 }
 
 }  // namespace
 
-void CommandLine::PrintUsage() {
-    std::fprintf(stderr,
+void CommandLine::PrintUsage(std::FILE* out) {
+    std::fprintf(out,
                  "usage: antarkota [--headless | --desktop] [--scene NAME | --scene-file PATH] [--script PATH]\n"
                  "                 [--record PATH | --replay PATH] [--frames N] [--dt SECONDS] [--seed N]\n"
                  "                 [--screenshot-at SECONDS:PATH]... [--fullscreen]\n"
@@ -34,7 +37,21 @@ void CommandLine::PrintUsage() {
                  "  --dt S             fixed frame time in seconds (default 1/45, in the window too)\n"
                  "  --seed N           seed of the random generator\n"
                  "  --screenshot-at S:PATH  write a PNG of the window at S simulated seconds (repeatable)\n"
-                 "  --fullscreen       start in full screen\n");
+                 "  --fullscreen       start in full screen\n"
+                 "  --help, -h         this text\n");
+    std::fprintf(out, "scenes:");
+    for (const std::string& name : SceneNames()) std::fprintf(out, " %s", name.c_str());
+    std::fprintf(out, "\n");
+}
+
+std::vector<std::string> CommandLine::SceneNames() {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(ContentFolder::Path("scenes"), error)) {
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::optional<ScreenshotRequest> CommandLine::ParseScreenshot(const std::string& text) {
@@ -51,7 +68,9 @@ std::optional<RunOptions> CommandLine::Parse(int argc, const char* const* argv) 
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--headless" || arg == "--desktop") {
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--headless" || arg == "--desktop") {
             o.frontEnd = arg == "--headless" ? FrontEnd::Headless : FrontEnd::Desktop;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;

@@ -3,6 +3,7 @@
 // window-only ones (screenshots) are refused for headless runs because nothing is drawn there.
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ struct RunOptions {
     std::uint32_t seed = 5489u;
     std::vector<ScreenshotRequest> screenshots;
     bool fullscreen = false;
+    bool help = false;  // print the usage and stop
 
     float Step() const { return dt.value_or(DEFAULT_DT); }
 };
@@ -40,7 +42,9 @@ class CommandLine {
 public:
     // Writes what was wrong and the usage to stderr and returns nothing on a bad command line.
     static std::optional<RunOptions> Parse(int argc, const char* const* argv);
-    static void PrintUsage();
+    static void PrintUsage(std::FILE* out);
+    // The scenes --scene can load: the files of content/scenes, by name.
+    static std::vector<std::string> SceneNames();
 
 private:
     static std::optional<ScreenshotRequest> ParseScreenshot(const std::string& text);

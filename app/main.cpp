@@ -41,6 +41,10 @@ bool TakeReplaySettings(ak::RunOptions& o) {
 int main(int argc, char** argv) {
     std::optional<ak::RunOptions> options = ak::CommandLine::Parse(argc, argv);
     if (!options) return 2;
+    if (options->help) {
+        ak::CommandLine::PrintUsage(stdout);
+        return 0;
+    }
     if (!TakeReplaySettings(*options)) return 1;
     if (options->frontEnd == ak::FrontEnd::Headless) return RunHeadless(*options);
     if (!ak::DesktopGame::DisplayAvailable()) {

@@ -117,7 +117,7 @@ def arc_path(cx, cy, r, a0, a1):
 
 # --- the pictures ------------------------------------------------------------------------------
 def door(opening):
-    frame = '<rect x="22" y="14" width="84" height="100" rx="8"/>'
+    frame = f'<rect x="22" y="14" width="84" height="100" rx="8" fill="{DARK}" fill-opacity="0.55"/>'
     if opening:
         leaves = ('<rect x="30" y="24" width="14" height="80" rx="3" fill="none"/>'
                   '<rect x="84" y="24" width="14" height="80" rx="3" fill="none"/>')
@@ -332,19 +332,22 @@ def arrow(direction):
 
 # Instruments: pictures with their own dark faces, readable without a button behind them.
 def pedal(brake, down):
-    w = 76 if brake else 56
-    x = (96 - w) / 2
-    top, bottom = (22, 124) if down else (6, 120)
-    inset = 6 if down else 0
-    face = "#3a4252" if down else "#58627a"
-    ribs = "".join(f'<line x1="{x + 12 + inset}" y1="{y}" x2="{x + w - 12 - inset}" y2="{y}"/>'
-                   for y in range(top + 18, bottom - 8, 16))
-    glow = ACCENT if not brake else RED
-    edge = glow if down else LIGHT
+    """A foot pedal seen from the seat: a ribbed plate, narrower at the top, on a floor hinge.
+    Pressed, it tips away (shorter, darker) and its rim lights up."""
+    w = 72 if brake else 52
+    top_w = w - 14
+    top, bottom = (30, 104) if down else (8, 104)
+    face = "#3a4252" if down else "#5c6780"
+    edge = (RED if brake else ACCENT) if down else LIGHT
+    cx = 48
+    plate = (f'M{cx - top_w / 2},{top} L{cx + top_w / 2},{top} L{cx + w / 2},{bottom} L{cx - w / 2},{bottom} Z')
+    ribs = "".join(f'<line x1="{cx - (top_w + (w - top_w) * (y - top) / (bottom - top)) / 2 + 10:.1f}" y1="{y}" '
+                   f'x2="{cx + (top_w + (w - top_w) * (y - top) / (bottom - top)) / 2 - 10:.1f}" y2="{y}"/>'
+                   for y in range(top + 14, bottom - 6, 13))
     return svg(96, 128,
-               f'<rect x="{x + inset}" y="{top}" width="{w - 2 * inset}" height="{bottom - top}" rx="12" fill="{face}" '
-               f'stroke="{edge}" stroke-width="6"/>'
-               f'<g stroke="{DARK}" stroke-width="6" stroke-linecap="round" opacity="0.8">{ribs}</g>', halo=True)
+               f'<rect x="{cx - 20}" y="106" width="40" height="16" rx="5" fill="#2b3140" stroke="{DIM}" stroke-width="3"/>'
+               f'<path d="{plate}" fill="{face}" stroke="{edge}" stroke-width="6" stroke-linejoin="round"/>'
+               f'<g stroke="{DARK}" stroke-width="5" stroke-linecap="round" opacity="0.8">{ribs}</g>', halo=True)
 
 
 def steering_wheel():
@@ -458,8 +461,10 @@ def star():
     return glyph(f'<polygon points="{star_points(64, 68, 54, 23)}" fill="{ACCENT}" stroke="{ACCENT}" stroke-width="6"/>')
 
 
+# Sliced pictures: the drawing keeps a quarter of the shorter side at each corner as it is, so
+# the rounding (with its stroke) must stay inside that quarter.
 def panel(fill, opacity, edge, edge_opacity):
-    return svg(96, 96, f'<rect x="2" y="2" width="92" height="92" rx="20" fill="{fill}" fill-opacity="{opacity}" '
+    return svg(96, 96, f'<rect x="2" y="2" width="92" height="92" rx="18" fill="{fill}" fill-opacity="{opacity}" '
                        f'stroke="{edge}" stroke-opacity="{edge_opacity}" stroke-width="3"/>')
 
 
@@ -470,7 +475,7 @@ def button(down):
     return svg(192, 72,
                f'<defs><linearGradient id="b" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="{top}"/>'
                f'<stop offset="1" stop-color="{bottom}"/></linearGradient></defs>'
-               f'<rect x="3" y="3" width="186" height="66" rx="16" fill="url(#b)" fill-opacity="0.92" '
+               f'<rect x="3" y="3" width="186" height="66" rx="12" fill="url(#b)" fill-opacity="0.92" '
                f'stroke="{edge}" stroke-opacity="0.8" stroke-width="3"/>')
 
 

@@ -8,21 +8,52 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "game/core/BusElementAssistant.h"
+#include "game/ui/UIManager.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
 
 namespace ak {
 namespace {
 
-bool Pressed(const ControlBinding& b) {
-    if (b.key == KeyCode::None) return false;
-    return Input::GetKeyDown(b.key) || (b.kind == ControlKind::Pause && Input::GetKeyDown(KeyCode::Escape));
+bool Pressed(const ControlBinding& b) { return b.key != KeyCode::None && Input::GetKeyDown(b.key); }
+
+// The shown object of that name under `root`, depth first, or null.
+GameObject* Shown(GameObject& root, std::string_view name) {
+    if (!root.activeInHierarchy()) return nullptr;
+    if (root.name() == name) return &root;
+    for (Transform* child : root.transform().children()) {
+        if (GameObject* found = Shown(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+}
+
+// The HUD's shown object of the first of the space-separated names that has one, or null.
+template <class T>
+T* HudControl(std::string_view names) {
+    UIManager* hud = UIManager::Instance.Get();
+    if (!hud) return nullptr;
+    for (std::size_t at = 0; at < names.size();) {
+        const std::size_t end = std::min(names.find(' ', at), names.size());
+        GameObject* o = Shown(hud->gameObject(), names.substr(at, end - at));
+        T* control = o ? o->GetComponent<T>() : nullptr;
+        if (control && control->IsPressable()) return control;
+        at = end + 1;
+    }
+    return nullptr;
 }
 
 VehicleCamera* ChaseCamera() {
     Camera* camera = Camera::main();
     return camera ? camera->gameObject().GetComponentInParent<VehicleCamera>() : nullptr;
+}
+
+bool PressHudButton(std::string_view names) {
+    Button* button = HudControl<Button>(names);
+    if (button) button->Press();
+    return button != nullptr;
 }
 
 }  // namespace
@@ -33,7 +64,9 @@ void BusControls::Update() {
     for (const ControlBinding& b : ControlBindings::All()) {
         if (!Pressed(b)) continue;
         if (b.kind == ControlKind::Pause) {
-            TogglePause();
+            PressPause(b);
+        } else if (b.kind == ControlKind::HudButton) {
+            PressHudButton(b.hud);
         } else if (bus) {
             Apply(b, *bus);
         }
@@ -65,7 +98,12 @@ void BusControls::Apply(const ControlBinding& b, VehicleController& bus) {
         }
         break;
     case ControlKind::Operation:
+        if (PressHudButton(b.hud) && b.viaButton) break;
         CallOperation(b, bus);
+        break;
+    case ControlKind::Power:
+        // The engine reads the key itself; the HUD's picture follows as after a press.
+        if (UIManager* hud = UIManager::Instance.Get()) hud->TogglePowerButton();
         break;
     default:
         break;
@@ -76,6 +114,24 @@ void BusControls::CallOperation(const ControlBinding& b, VehicleController& bus)
     if (NamedOperation::Call(bus.gameObject(), b.operation) > 0) return;
     SayOnce("controls: " + std::string(b.action) + " waits for the bus to declare the operation " +
             std::string(b.operation));
+}
+
+// The HUD's pause toggle lives in the options panel: the key flips it even while the panel is
+// closed (its list runs as a press would). Without one, the key stops time itself.
+void BusControls::PressPause(const ControlBinding& b) {
+    const UIManager* hud = UIManager::Instance.Get();
+    Toggle* toggle = nullptr;
+    if (hud) {
+        for (Toggle* t : hud->gameObject().GetComponentsInChildren<Toggle>(true)) {
+            if (t->gameObject().name() == b.hud) toggle = t;
+        }
+    }
+    if (!toggle) {
+        TogglePause();
+        return;
+    }
+    toggle->SetIsOn(!toggle->isOn());
+    Log::Info(toggle->isOn() ? "paused" : "resumed");
 }
 
 void BusControls::TogglePause() {

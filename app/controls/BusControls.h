@@ -1,7 +1,8 @@
 #pragma once
 // The player's keys acting on the bus, the same for the window and scripted runs: each frame it
 // reads the key edges of the runtime's input (fed by the front end or an input script) and
-// calls the door, the camera views, pause and the bus's named operations (ControlBindings).
+// presses the HUD's buttons (door, the open panel's button, options, pause, wipers, lights),
+// switches the camera views and calls the bus's named operations (ControlBindings).
 // Driving itself (pedals, steering, power, direction) VehicleController reads on its own.
 
 #include <set>
@@ -29,6 +30,7 @@ protected:
 
 private:
     void Apply(const ControlBinding& binding, VehicleController& bus);
+    void PressPause(const ControlBinding& binding);
     void PressDoorButton();
     void CallOperation(const ControlBinding& binding, VehicleController& bus);
     void SayOnce(const std::string& what);

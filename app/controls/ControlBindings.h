@@ -3,13 +3,18 @@
 // overlay (F1) lists and what the game controller presses. docs/controls.md mirrors it.
 //
 // Kinds:
-//   Vehicle    read by VehicleController itself (the axes, E power, R direction); listed only
-//   Door       BusElementAssistant::ToggleDoor
+//   Vehicle    read by VehicleController itself (the axes, R direction); listed only
+//   Power      read by VehicleController itself; the HUD's power picture follows it
+//   Door       the HUD's door button (BusElementAssistant::ToggleDoor where a scene has none)
+//   HudButton  presses the first shown and pressable HUD object named in `hud` (the open
+//              panel's button, the options button)
 //   NextView / View   the chase camera's views
-//   Pause      the global time scale
+//   Pause      the HUD's pause toggle (flipped even while the options panel is closed), or
+//              the global time scale in a scene without one
 //   Operation  an operation of the player's bus called by name, so controls whose operations
 //              the bus does not declare yet (horn, telolet, lights, ...) start working as
-//              soon as it does
+//              soon as it does. With a `hud` button shown, the key presses it too; when that
+//              button itself reaches the bus (`viaButton`), the key only presses it
 //   Window     the desktop front end's own keys (help, debug lines, full screen, screenshot)
 
 #include <span>
@@ -19,7 +24,7 @@
 
 namespace ak {
 
-enum class ControlKind { Vehicle, Door, NextView, View, Pause, Operation, Window };
+enum class ControlKind { Vehicle, Power, Door, HudButton, NextView, View, Pause, Operation, Window };
 
 struct ControlBinding {
     ControlKind kind;
@@ -29,6 +34,8 @@ struct ControlBinding {
     std::string_view action;
     std::string_view operation;  // Operation rows: the bus's operation
     int view = 0;                // View rows
+    std::string_view hud = {};   // HUD object names, separated by spaces
+    bool viaButton = false;      // Operation rows: the HUD button calls the operation itself
 };
 
 class ControlBindings {

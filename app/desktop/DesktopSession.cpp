@@ -75,6 +75,7 @@ void DesktopSession::Draw() {
     ui_.SetEditing(feeder_.pointer().editingField());
     ui_.Draw(collector_, w, h);
     help_.Draw(Paused(), sound_.silent());
+    saveNotice_.Draw(simulated_);
     imgui_.EndFrame();
 }
 

@@ -10,6 +10,7 @@
 #include "app/CommandLine.h"
 #include "app/audio/SoundSystem.h"
 #include "app/desktop/HelpOverlay.h"
+#include "app/desktop/SaveNoticeOverlay.h"
 #include "app/desktop/Window.h"
 #include "app/input/InputFeeder.h"
 #include "app/render/SceneCollector.h"
@@ -54,6 +55,7 @@ private:
     InputFeeder feeder_;
     SoundSystem sound_;
     HelpOverlay help_;
+    SaveNoticeOverlay saveNotice_;
     std::vector<ScreenshotRequest> screenshots_;
     std::size_t nextScreenshot_ = 0;
     bool screenshotFailed_ = false;

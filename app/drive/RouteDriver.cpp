@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputState.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
@@ -78,6 +79,7 @@ RoadRoute::LinkFilter DoorSideOf(const GameObject& place) {
 // rear axle, in its local z.
 struct BusShape {
     float front = 0.0f;
+    float rear = 0.0f;
     float rearAxle = 0.0f;
     float wheelbase = 1.0f;
 };
@@ -87,8 +89,9 @@ BusShape ShapeOf(const VehicleController& bus) {
     const Transform& root = bus.transform();
     for (const BoxCollider* box : bus.gameObject().GetComponentsInChildren<BoxCollider>()) {
         if (box->isTrigger()) continue;
-        const Vector3 tip = root.InverseTransformPoint(box->transform().TransformPoint(box->center() + Vector3(0, 0, box->size().z / 2)));
-        shape.front = std::max(shape.front, tip.z);
+        const Vector3 half(0.0f, 0.0f, box->size().z / 2);
+        shape.front = std::max(shape.front, root.InverseTransformPoint(box->transform().TransformPoint(box->center() + half)).z);
+        shape.rear = std::min(shape.rear, root.InverseTransformPoint(box->transform().TransformPoint(box->center() - half)).z);
     }
     float frontAxle = 0.0f, rearAxle = 0.0f;
     int fronts = 0, rears = 0;
@@ -116,7 +119,8 @@ std::uint32_t ObstacleMask() {
 void RouteDriver::Advance(InputState& input, float dt) {
     for (KeyCode key : release_) input.ReleaseKey(key);
     release_.clear();
-    if (failed()) return;
+    // The driver looks at the game once it has run a frame: before that nothing has started.
+    if (failed() || Time::FrameCount() == 0) return;
     while (true) {
         if (!active_) {
             if (next_ >= steps_.size()) return;
@@ -195,6 +199,19 @@ void RouteDriver::Tap(InputState& input, KeyCode key) {
 
 // ---- driving ------------------------------------------------------------------------------------
 
+float RouteDriver::Bypass::At(float s) const { return shift * Mathf::Clamp01(std::min(s - from, to + RAMP - s) / RAMP); }
+
+// The way the bus takes: the route, moved sideways where a bypass says (right positive).
+Vector3 RouteDriver::PathPoint(float s, const std::optional<Bypass>& bypass) const {
+    const Vector3 on = route_->PointAt(s);
+    const float shift = bypass ? bypass->At(s) : 0.0f;
+    if (shift == 0.0f) return on;
+    const Vector3 along = Flat(route_->PointAt(s + 1.0f) - on);
+    const float length = glm::length(along);
+    if (length < 1e-4f) return on;
+    return on + Vector3(along.z, 0.0f, -along.x) * (shift / length);
+}
+
 bool RouteDriver::BeginDrive() {
     VehicleController* bus = Bus();
     if (!bus) {
@@ -220,6 +237,8 @@ bool RouteDriver::BeginDrive() {
     }
     place_ = place->name();
     zone_ = place->GetComponent<TriggerCheckSpeed>();
+    bypass_.reset();
+    queuedFor_ = 0.0f;
     progress_ = bestProgress_ = 0.0f;
     progressAt_ = 0.0f;
     return true;
@@ -232,11 +251,14 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
         return Outcome::Going;
     }
     if (!bus->engineRunning() && !bus->engineStarting()) {
-        Fail("the engine is off: start the engine first");
+        // A bus whose engine runs from the start gets its first frame to start it.
+        if (elapsed_ > 1.0f) Fail("the engine is off: start the engine first");
+        Hold(input);
         return Outcome::Going;
     }
     const float speed = bus->speed() / KMH;
     progress_ = route_->Progress(bus->transform().position());
+    KeepBypassing(progress_ + ShapeOf(*bus).front, ClearAhead(progress_, nullptr), dt, speed);
     const float target = TargetSpeed(progress_);
     const bool hold = target < 0.05f && speed < 0.5f;
     Pedal(input, hold ? -1.0f : Mathf::Clamp(SPEED_GAIN * (target - speed), -1.0f, 1.0f), Steer(*bus));
@@ -255,8 +277,10 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
     } else {
         stillFor_ = bus->speed() < STILL_KMH ? stillFor_ + dt : 0.0f;
         if (there && stillFor_ > 0.0f && DoorOffered()) {
-            Say("route: stopped in " + place_ + ", " + Fixed1(std::abs(route_->length() - progress_)) +
-                " m from its middle; the door is offered");
+            const std::vector<Vector3>& p = route_->points();
+            const float past = glm::dot(Flat(bus->transform().position() - p.back()), glm::normalize(Flat(p.back() - p[p.size() - 2])));
+            Say("route: stopped in " + place_ + ", " + Fixed1(std::abs(past)) + " m " + (past > 0.0f ? "past" : "short of") +
+                " its middle; the door is offered");
             return Outcome::Done;
         }
         if (stillFor_ > OFFER_SECONDS) {
@@ -284,15 +308,19 @@ float RouteDriver::TargetSpeed(float s) const {
                      CornerSpeed(s), StopLineSpeed(s)});
 }
 
-// Metres from the bus's front to the first solid thing in its lane within LOOK_AHEAD (rays along
-// the route at its middle and both sides), or LOOK_AHEAD when clear.
+// Metres from the bus's front to the first solid thing on its way within LOOK_AHEAD, or
+// LOOK_AHEAD when clear.
 float RouteDriver::ClearAhead(float s, std::string* what) const {
-    const VehicleController* bus = Bus();
-    const float front = s + ShapeOf(*bus).front;
+    return Clear(s + ShapeOf(*Bus()).front, LOOK_AHEAD, bypass_, what);
+}
+
+// Metres from route position `start` to the first solid thing within `reach` along the way a
+// bypass gives (rays at bumper height along its middle and both sides of the bus), or `reach`.
+float RouteDriver::Clear(float start, float reach, const std::optional<Bypass>& bypass, std::string* what) const {
     const Vector3 up(0.0f, RAY_HEIGHT, 0.0f);
-    for (float a = front; a < front + LOOK_AHEAD; a += RAY_PIECE) {
-        const Vector3 from = route_->PointAt(a);
-        const Vector3 to = route_->PointAt(a + RAY_PIECE);
+    for (float a = start; a < start + reach; a += RAY_PIECE) {
+        const Vector3 from = PathPoint(a, bypass);
+        const Vector3 to = PathPoint(a + RAY_PIECE, bypass);
         const Vector3 along = Flat(to - from);
         const float length = glm::length(along);
         if (length < 0.01f) break;
@@ -305,9 +333,40 @@ float RouteDriver::ClearAhead(float s, std::string* what) const {
             nearest = hit->distance;
             if (what) *what = hit->root().name();
         }
-        if (nearest <= length) return a - front + nearest;
+        if (nearest <= length) return a - start + nearest;
     }
-    return LOOK_AHEAD;
+    return reach;
+}
+
+// Standing behind something that does not move (a car stuck across the lane, a jam), the bus
+// goes round it the way a driver would: over to the other lane or the verge, whichever side is
+// clear for the length it needs, and back once its own lane is clear again.
+void RouteDriver::KeepBypassing(float front, float gap, float dt, float speed) {
+    if (bypass_) {
+        // Back as soon as the bus's own lane is clear from its tail up to where it would rejoin
+        // it (the obstacle may have driven off, or be behind); past the obstacle only then.
+        const float tail = progress_ + ShapeOf(*Bus()).rear;
+        const float rest = std::max(bypass_->to + RAMP, front + RAMP) - tail;
+        if (Clear(tail, rest, std::nullopt, nullptr) >= rest) {
+            bypass_->to = std::min(bypass_->to, progress_);
+        } else if (front > bypass_->to - RAMP) {
+            bypass_->to = front + RAMP;
+        }
+        if (progress_ > bypass_->to + RAMP) bypass_.reset();
+        return;
+    }
+    const bool stuck = speed < STILL_KMH / KMH && gap < SAFE_GAP + 3.0f;
+    queuedFor_ = stuck ? queuedFor_ + dt : 0.0f;
+    if (queuedFor_ < QUEUE_SECONDS || route_->length() - front < gap + 2.0f * RAMP) return;
+    for (float side : {BYPASS_SHIFT, -BYPASS_SHIFT}) {
+        Bypass candidate{progress_, front + gap + BYPASS_PAST, side};
+        const float need = candidate.to + RAMP - front + LOOK_AHEAD;
+        if (Clear(front, need, candidate, nullptr) < need) continue;
+        bypass_ = candidate;
+        queuedFor_ = 0.0f;
+        Say(std::string("route: going round what stands ahead, on the ") + (side > 0.0f ? "right" : "left"));
+        return;
+    }
 }
 
 // Slow enough ahead of each bend of the route to take it at LATERAL, braking towards it.
@@ -349,7 +408,7 @@ float RouteDriver::Steer(const VehicleController& bus) const {
     const float speed = bus.speed() / KMH;
     const float reach = 5.0f + 0.8f * speed;
     const Vector3 rear = t.TransformPoint(Vector3(0.0f, 0.0f, shape.rearAxle));
-    const Vector3 aim = Flat(route_->PointAt(progress_ + shape.rearAxle + reach) - rear);
+    const Vector3 aim = Flat(PathPoint(progress_ + shape.rearAxle + reach, bypass_) - rear);
     const Vector3 forward = Flat(t.forward());
     const float alpha = std::atan2(glm::cross(forward, aim).y, glm::dot(forward, aim));
     const float wheel = std::atan2(2.0f * shape.wheelbase * std::sin(alpha), std::max(glm::length(aim), 1.0f));

@@ -35,6 +35,10 @@ public:
     static constexpr float SAFE_GAP = 7.0f;          // metres kept to what stands ahead
     static constexpr float WAIT_SECONDS = 60.0f;     // passengers boarding or getting off
     static constexpr float OFFER_SECONDS = 8.0f;     // a stop offering its door, an object showing
+    static constexpr float QUEUE_SECONDS = 5.0f;     // standing behind something before going round it
+    static constexpr float BYPASS_SHIFT = 3.8f;      // metres sideways, about a lane
+    static constexpr float BYPASS_PAST = 15.0f;      // metres beyond the obstacle's near end
+    static constexpr float RAMP = 12.0f;             // metres to move over, and back
 
     using Reporter = std::function<void(const std::string& line)>;
 
@@ -51,6 +55,14 @@ public:
 private:
     enum class Outcome { Going, Done };
 
+    // A sideways move of the way between two route positions, ramped in and out over RAMP.
+    struct Bypass {
+        float from;
+        float to;
+        float shift;
+        float At(float s) const;
+    };
+
     void Begin();
     Outcome Step(InputState& input, float dt);
     void Fail(const std::string& why);
@@ -60,6 +72,9 @@ private:
     Outcome Drive(InputState& input, float dt, bool stopping);
     float TargetSpeed(float s) const;
     float ClearAhead(float s, std::string* what) const;
+    float Clear(float start, float reach, const std::optional<Bypass>& bypass, std::string* what) const;
+    Vector3 PathPoint(float s, const std::optional<Bypass>& bypass) const;
+    void KeepBypassing(float front, float gap, float dt, float speed);
     float CornerSpeed(float s) const;
     float StopLineSpeed(float s) const;
     float Steer(const VehicleController& bus) const;
@@ -92,6 +107,8 @@ private:
     float bestProgress_ = 0.0f;
     float progressAt_ = 0.0f;
     float stillFor_ = 0.0f;
+    std::optional<Bypass> bypass_;
+    float queuedFor_ = 0.0f;
 };
 
 }  // namespace ak

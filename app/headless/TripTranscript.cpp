@@ -4,6 +4,8 @@
 #include "engine/core/Time.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/core/GameManager.h"
+#include "game/core/MoneyManager.h"
+#include "game/ui/UIManager.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/save/SaveStoreManager.h"
 
@@ -23,6 +25,11 @@ std::string DoorPlace() {
     return place ? place->gameObject().name() : "no stop";
 }
 
+std::string Wallet() {
+    const MoneyManager* wallet = MoneyManager::_Instance.Get();
+    return "wallet " + (wallet ? std::to_string(wallet->money) : std::string("none"));
+}
+
 }  // namespace
 
 TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
@@ -30,6 +37,7 @@ TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
     tripEnd_ = GameManager::OnTripEnd.Add([this] { TripEnd(); });
     doorOpen_ = BusElementAssistant::OnBusDoorOpen.Add([this] { Door(true); });
     doorClose_ = BusElementAssistant::OnBusDoorClose.Add([this] { Door(false); });
+    resultClosed_ = UIManager::OnContinue.Add([this] { ResultClosed(); });
 }
 
 TripTranscript::~TripTranscript() {
@@ -37,6 +45,7 @@ TripTranscript::~TripTranscript() {
     GameManager::OnTripEnd.Remove(tripEnd_);
     BusElementAssistant::OnBusDoorOpen.Remove(doorOpen_);
     BusElementAssistant::OnBusDoorClose.Remove(doorClose_);
+    UIManager::OnContinue.Remove(resultClosed_);
 }
 
 void TripTranscript::Frame() {
@@ -67,7 +76,13 @@ void TripTranscript::TripEnd() {
     Line("trip end: " + std::to_string(BusElementAssistant::TotalPassenger()) + " seated, " + Distance() +
          "; passenger bonus " + std::to_string(passengerBonus) + ", distance bonus " + std::to_string(distanceBonus) +
          ", telolet bonus " + std::to_string(teloletBonus) + ", total " +
-         std::to_string(passengerBonus + distanceBonus + teloletBonus));
+         std::to_string(passengerBonus + distanceBonus + teloletBonus) + "; " + Wallet());
+}
+
+// The HUD has credited the shown total when it tells the passengers the result is closed.
+void TripTranscript::ResultClosed() const {
+    const UIManager* hud = UIManager::Instance.Get();
+    Line("result closed: credited " + std::to_string(hud ? hud->total : 0) + ", " + Wallet());
 }
 
 void TripTranscript::Door(bool open) const {

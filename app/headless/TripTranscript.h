@@ -1,8 +1,9 @@
 #pragma once
 // What a drive did, one line per event in the order it happened, each stamped with the simulated
 // time: trip starts (with the start location), the door opening and closing (where, and the
-// displayed distance), the passengers on board and seated whenever either number changes, and
-// each trip end with its three bonuses. Only simulated time and the game's own state go in, so
+// displayed distance), the passengers on board and seated whenever either number changes, each
+// trip end with its three bonuses and the wallet, and each close of the result panel with the
+// credit and the wallet after it. Only simulated time and the game's own state go in, so
 // the same script and seed print the same transcript.
 
 #include <cstdio>
@@ -31,12 +32,14 @@ private:
     void TripEnd();
     void Door(bool open) const;
     void Passengers();
+    void ResultClosed() const;
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
     EventToken tripEnd_ = 0;
     EventToken doorOpen_ = 0;
     EventToken doorClose_ = 0;
+    EventToken resultClosed_ = 0;
     bool started_ = false;
     int onBoard_ = 0;
     int seated_ = 0;

@@ -38,14 +38,19 @@ constexpr std::array VEHICLE_COLORS{
 
 }  // namespace
 
+SurfaceRole ReadablePalette::OwnRole(const GameObject& object) {
+    for (const auto& c : object.components()) {
+        const SurfaceRole role = RoleOfType(&c->Type());
+        if (role == SurfaceRole::Vehicle && object.CompareTag("Player")) return SurfaceRole::PlayerBus;
+        if (role != SurfaceRole::Other) return role;
+    }
+    return SurfaceRole::Other;
+}
+
 SurfaceRole ReadablePalette::RoleOfTypes(const GameObject& object) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        const GameObject& o = t->gameObject();
-        for (const auto& c : o.components()) {
-            const SurfaceRole role = RoleOfType(&c->Type());
-            if (role == SurfaceRole::Vehicle && o.CompareTag("Player")) return SurfaceRole::PlayerBus;
-            if (role != SurfaceRole::Other) return role;
-        }
+        const SurfaceRole role = OwnRole(t->gameObject());
+        if (role != SurfaceRole::Other) return role;
     }
     return SurfaceRole::Other;
 }

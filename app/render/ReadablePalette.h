@@ -20,6 +20,8 @@ public:
     // `flatBox` is the world size of what is drawn (zero if unknown): a wide flat one is ground.
     static SurfaceRole RoleOf(const GameObject& object, const Vector3& flatBox = Vec3::Zero);
     static Color ColorOf(SurfaceRole role, const GameObject& object);
+    // The kind given by the object's own components only (Other when none says).
+    static SurfaceRole OwnRole(const GameObject& object);
 
 private:
     static SurfaceRole RoleOfTypes(const GameObject& object);

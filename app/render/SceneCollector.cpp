@@ -36,11 +36,11 @@ void SceneCollector::Collect() {
     for (Scene* scene : Runtime::Current().Scenes()) {
         for (GameObject* root : scene->rootObjects()) {
             if (!root->activeInHierarchy()) continue;
-            Visit(*root, root->GetComponentInChildren<MeshRenderer>() == nullptr, false);
+            Visit(*root, !HasOwnModel(*root), false);
         }
     }
     for (GameObject* root : Runtime::Current().KeepAcrossLoadsScene().rootObjects()) {
-        if (root->activeInHierarchy()) Visit(*root, root->GetComponentInChildren<MeshRenderer>() == nullptr, false);
+        if (root->activeInHierarchy()) Visit(*root, !HasOwnModel(*root), false);
     }
     std::stable_sort(canvases_.begin(), canvases_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
@@ -63,8 +63,23 @@ void SceneCollector::Visit(GameObject& object, bool drawColliders, bool insideCa
     }
     if (drawColliders) AddWheels(object);
     for (Transform* child : object.transform().children()) {
-        if (child->gameObject().activeSelf()) Visit(child->gameObject(), drawColliders, insideCanvas);
+        GameObject& o = child->gameObject();
+        if (!o.activeSelf()) continue;
+        Visit(o, Carried(o) ? !HasOwnModel(o) : drawColliders, insideCanvas);
     }
+}
+
+bool SceneCollector::Carried(const GameObject& object) {
+    return ReadablePalette::OwnRole(object) != SurfaceRole::Other;
+}
+
+bool SceneCollector::HasOwnModel(const GameObject& object) {
+    if (const MeshRenderer* r = object.GetComponent<MeshRenderer>(); r && r->enabled()) return true;
+    for (const Transform* child : object.transform().children()) {
+        const GameObject& o = child->gameObject();
+        if (o.activeSelf() && !Carried(o) && HasOwnModel(o)) return true;
+    }
+    return false;
 }
 
 void SceneCollector::AddCollider(const Collider& collider) {

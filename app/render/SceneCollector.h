@@ -3,11 +3,14 @@
 // interface drawer need besides RenderWorld's lists: lights, world texts, root canvases, and
 // stand-ins for things that have colliders but nothing to draw.
 //
-// Stand-ins: a tree (a root object and everything below it) without any MeshRenderer is drawn
-// from its solid colliders and wheels, coloured by ReadablePalette, so that scenes made only of
-// physics (the vehicle yard, fixture scenes) can be played and looked at. As soon as a tree
-// has a mesh of its own, its colliders are not drawn. Trigger volumes are drawn only in the
-// debug view, as outlines.
+// Stand-ins: a tree (a root object and everything below it) without any MeshRenderer of its
+// own is drawn from its solid colliders and wheels, coloured by ReadablePalette, so that scenes
+// made only of physics (the vehicle yard, fixture scenes) can be played and looked at. As soon
+// as a tree has a mesh of its own, its colliders are not drawn. What a tree carries is not its
+// own: a child that is a thing of its own kind (a person, a vehicle: ReadablePalette's role of
+// its own components), such as a seated passenger or the conductor, is judged as a tree by
+// itself, so a bus without a model keeps its stand-in while passengers sit in it. Trigger
+// volumes are drawn only in the debug view, as outlines.
 
 #include <vector>
 
@@ -46,6 +49,10 @@ public:
     const std::vector<TriggerOutline>& triggers() const { return triggers_; }
 
 private:
+    // A child drawn as a tree of its own (see above).
+    static bool Carried(const GameObject& object);
+    // An enabled MeshRenderer on the object or below it, not counting what it carries.
+    static bool HasOwnModel(const GameObject& object);
     void Visit(GameObject& object, bool drawColliders, bool insideCanvas);
     void AddCollider(const Collider& collider);
     void AddWheels(GameObject& object);

@@ -21,9 +21,11 @@ namespace ak {
 namespace {
 
 constexpr Color NO_CAMERA{0.12f, 0.12f, 0.14f, 1.0f};
-constexpr int SHADOW_SIZE = 2048;
+constexpr int SHADOW_SIZE = 1024;
+// Flat things (roads, ground) only receive shadows: drawing them into the map costs the most.
+constexpr float FLAT = 0.3f;
 // The shadowed square round the point the camera looks at, and how far ahead that point is.
-constexpr float SHADOW_RADIUS = 60.0f;
+constexpr float SHADOW_RADIUS = 50.0f;
 constexpr float SHADOW_AHEAD = 25.0f;
 constexpr float SHADOW_DEPTH = 300.0f;
 constexpr GLint TEXTURE_UNIT = 0;
@@ -159,7 +161,7 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
     depth_.Set("uViewProj", viewProj);
     list_.Cull(Frustum(viewProj), visible_);
     for (const DrawItem* item : visible_) {
-        if (item->transparent) continue;
+        if (item->transparent || item->bounds.size().y < FLAT) continue;
         const GlMesh& mesh = MeshOf(*item);
         mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
                   item->instanceCount);

@@ -71,8 +71,17 @@ void SlicedImage(ImDrawList& list, const GlTexture& picture, const ImVec2& min, 
     border.y = std::min(border.y, (max.y - min.y) * 0.5f);
     const float xs[4] = {min.x, min.x + border.x, max.x - border.x, max.x};
     const float ys[4] = {min.y, min.y + border.y, max.y - border.y, max.y};
-    const float us[4] = {0.0f, uvBorder.x, 1.0f - uvBorder.x, 1.0f};
-    const float vs[4] = {0.0f, uvBorder.y, 1.0f - uvBorder.y, 1.0f};
+    // A middle narrower than the picture's own takes the picture's middle at the corners'
+    // scale instead of squeezing all of it: squeezed, the GPU would blur the straight edges
+    // with a coarser mipmap level.
+    const auto middle = [](float screen, float border, float uvBorder) {
+        const float half = std::min(0.5f - uvBorder, border > 0.0f ? 0.5f * screen * uvBorder / border : 0.5f - uvBorder);
+        return std::pair{0.5f - half, 0.5f + half};
+    };
+    const auto [u1, u2] = middle(xs[2] - xs[1], border.x, uvBorder.x);
+    const auto [v1, v2] = middle(ys[2] - ys[1], border.y, uvBorder.y);
+    const float us[4] = {0.0f, u1, u2, 1.0f};
+    const float vs[4] = {0.0f, v1, v2, 1.0f};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) continue;
@@ -148,7 +157,7 @@ void UiDrawer::DrawObject(GameObject& object, const Box& box, float unitScale) {
     const EventTrigger* trigger = Live<EventTrigger>(object);
     if (image) DrawImage(*image, box, unitScale, alpha);
     if ((control || trigger) && !image && !Live<Slider>(object) && !Live<Toggle>(object) && !Live<InputField>(object)) {
-        DrawControlPanel(object, box, alpha);
+        DrawControlPanel(object, box, unitScale, alpha);
     }
     if (const Toggle* t = Live<Toggle>(object)) DrawToggle(*t, box, alpha);
     if (const Slider* s = Live<Slider>(object)) DrawSlider(*s, box, alpha);
@@ -181,16 +190,19 @@ void UiDrawer::DrawImage(const Image& image, const Box& box, float unitScale, fl
     } else if (fill < 1.0f) {
         constexpr float PI = std::numbers::pi_v<float>;
         const ImVec2 mid((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f);
-        const float sweep = fill * (image.fillMethod == FillMethod::Radial90 ? PI / 2 : image.fillMethod == FillMethod::Radial180 ? PI : 2 * PI);
-        // Screen angles: 0 right, π/2 down. Origins as the toolkit names them.
+        // Screen angles: 0 right, π/2 down, so a growing angle turns clockwise. Origins as the
+        // toolkit names them; `from` is where the shape's range begins when walked clockwise.
         const ImVec2 corners[4] = {{lo.x, hi.y}, {lo.x, lo.y}, {hi.x, lo.y}, {hi.x, hi.y}};
         const ImVec2 edges[4] = {{mid.x, hi.y}, {lo.x, mid.y}, {mid.x, lo.y}, {hi.x, mid.y}};
         const int o = std::clamp(image.fillOrigin, 0, 3);
-        const ImVec2 center = image.fillMethod == FillMethod::Radial90 ? corners[o]
-                              : image.fillMethod == FillMethod::Radial180 ? edges[o] : mid;
-        const float start = image.fillMethod == FillMethod::Radial360 ? PI / 2 + PI / 2 * static_cast<float>(o)
-                                                                        : -PI / 2 + PI / 2 * static_cast<float>(o);
-        RadialFill(*list_, box.min, box.max, center, start, sweep, !image.fillClockwise, color, picture);
+        const float quarter = PI / 2 * static_cast<float>(o);
+        const bool corner = image.fillMethod == FillMethod::Radial90, half = image.fillMethod == FillMethod::Radial180;
+        const ImVec2 center = corner ? corners[o] : half ? edges[o] : mid;
+        const float range = corner ? PI / 2 : half ? PI : 2 * PI;
+        const float from = (corner ? -PI / 2 : half ? PI : PI / 2) + quarter;
+        const float start = image.fillClockwise ? from : from + range;
+        const float sweep = fill * range;
+        RadialFill(*list_, box.min, box.max, center, start, sweep, image.fillClockwise, color, picture);
         return;
     }
     if (!picture) {
@@ -214,22 +226,28 @@ void UiDrawer::DrawImage(const Image& image, const Box& box, float unitScale, fl
     list_->AddImage(TextureId(*picture), lo, hi, uv0, uv1, color);
 }
 
-bool UiDrawer::DrawSliced(std::string_view sprite, const Box& box, float unitScale, ImU32 color, float alpha) {
+void UiDrawer::DrawSliced(std::string_view sprite, const Box& box, float unitScale, ImU32 color, float alpha) {
     // The corner pieces are a quarter of the picture's shorter side, drawn at the picture's own
     // size in canvas units; the picture is rasterised at that scale so the corners stay sharp.
     const Vector2 natural = sprites_.NaturalSize(sprite);
     const GlTexture* picture = sprites_.Find(sprite, natural * unitScale);
     if (!picture) {
         DrawNamedPanel(sprite, box, alpha);
-        return false;
+        return;
     }
     const float corner = std::min(natural.x, natural.y) * 0.25f;
     SlicedImage(*list_, *picture, box.min, box.max, ImVec2(corner * unitScale, corner * unitScale),
                 ImVec2(corner / natural.x, corner / natural.y), color);
-    return true;
 }
 
-void UiDrawer::DrawControlPanel(const GameObject& object, const Box& box, float alpha) {
+void UiDrawer::DrawControlPanel(const GameObject& object, const Box& box, float unitScale, float alpha) {
+    // A labelled control is a real button: the generic button picture behind its words. One
+    // without words is still a stand-in, so its object's name says what it is.
+    constexpr std::string_view BUTTON = "button";
+    if (Live<Text>(object) && sprites_.NaturalSize(BUTTON).x > 0.0f) {
+        DrawSliced(BUTTON, box, unitScale, U32(Color::White(), alpha), alpha);
+        return;
+    }
     DrawNamedPanel(Live<Text>(object) ? std::string_view{} : std::string_view(object.name()), box, alpha);
 }
 

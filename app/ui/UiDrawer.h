@@ -2,10 +2,13 @@
 // Draws every active interface object of the loaded scenes with Dear ImGui's background draw
 // list: each root canvas in sorting order, its objects depth-first at their anchored
 // rectangles scaled from canvas units to the window, each object's Transform scale applied
-// about its pivot (and passed on to its children). Images (tint, picture from content/sprites,
-// fill), text labels (rich text), and the controls: a control without a picture of its own is
-// drawn as a labelled panel so it can be found, and so is a picture whose file is missing; toggles show their state, sliders their value,
-// text inputs their text. Group opacity multiplies in. World texts are drawn first, at their
+// about its pivot (and passed on to its children). Images (tint and alpha, picture from
+// content/sprites made at the size drawn, linear and radial fill, nine-slice, a turn about the
+// pivot), text labels (rich text, light text with a dark rim), and the controls: a labelled
+// control without a picture of its own gets the "button" picture behind its words, one without
+// words is drawn as a panel with its object's name so it can be found, and so is a picture
+// whose file is missing or broken; toggles show their state, sliders their value, text inputs
+// their text. Group opacity multiplies in. World texts are drawn first, at their
 // projected place. Where pressable things were drawn goes to hits() for the pointer.
 
 #include <string_view>
@@ -60,10 +63,9 @@ private:
     void Visit(GameObject& object, const Placement& parent);
     void DrawObject(GameObject& object, const Box& box, float unitScale);
     void DrawImage(const Image& image, const Box& box, float unitScale, float alpha);
-    // A picture cut in nine (Image type Sliced); false when it is not there (the named panel
-    // is drawn instead).
-    bool DrawSliced(std::string_view sprite, const Box& box, float unitScale, ImU32 color, float alpha);
-    void DrawControlPanel(const GameObject& object, const Box& box, float alpha);
+    // A picture cut in nine (Image type Sliced); the named panel when it is not there.
+    void DrawSliced(std::string_view sprite, const Box& box, float unitScale, ImU32 color, float alpha);
+    void DrawControlPanel(const GameObject& object, const Box& box, float unitScale, float alpha);
     void DrawNamedPanel(std::string_view name, const Box& box, float alpha);
     void DrawToggle(const Toggle& toggle, const Box& box, float alpha);
     void DrawSlider(const Slider& slider, const Box& box, float alpha);

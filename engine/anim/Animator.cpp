@@ -39,27 +39,43 @@ void Animator::Describe(TypeInfo<Animator>& t) {
 
 namespace {
 
-// The components of `object` of type T, each passed to `visit` until it returns true.
-template <class T, class F>
-void Visit(const GameObject& object, F&& visit) {
-    for (const auto& c : object.components()) {
-        if (auto* t = dynamic_cast<T*>(c.get()); t && visit(*t)) return;
-    }
+template <class T>
+void Collect(Component* c, std::vector<T*>& out) {
+    if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
 }
 
 }  // namespace
 
+const Animator::Controller& Animator::Resolved() const {
+    const GameObject& object = gameObject();
+    Controller& c = controller_;
+    if (c.read && c.version == object.componentsVersion()) return c;
+    c.read = true;
+    c.version = object.componentsVersion();
+    c.states.clear();
+    c.transitions.clear();
+    c.events.clear();
+    for (const auto& component : object.components()) {
+        Collect(component.get(), c.states);
+        Collect(component.get(), c.transitions);
+        Collect(component.get(), c.events);
+    }
+    return c;
+}
+
 template <class F>
 void Animator::FindStateWhere(F&& visit) const {
-    Visit<AnimatorState>(gameObject(), [&](AnimatorState& s) {
-        if (s.layer >= 0 && s.layer < MAX_LAYERS) return visit(s);
+    for (AnimatorState* s : Resolved().states) {
+        if (s->layer >= 0 && s->layer < MAX_LAYERS) {
+            if (visit(*s)) return;
+            continue;
+        }
         if (!reportedLayer_) {
-            Log::Error("Animator on '", gameObject().name(), "': state '", s.stateName, "' is in layer ", s.layer,
+            Log::Error("Animator on '", gameObject().name(), "': state '", s->stateName, "' is in layer ", s->layer,
                        "; layers are 0 to ", MAX_LAYERS - 1);
         }
         reportedLayer_ = true;
-        return false;
-    });
+    }
 }
 
 AnimatorState* Animator::FindState(int layer, const std::string& name) const {
@@ -129,31 +145,28 @@ void Animator::Step(int index, float seconds) {
 }
 
 void Animator::Advance(Layer& layer, const AnimatorState& state, float delta) {
-    std::vector<const AnimationEvent*> events;
-    for (const AnimationEvent* e : gameObject().GetComponents<AnimationEvent>()) {
-        if (e->state == state.stateName) events.push_back(e);
-    }
-    // Delivered after the step: a called operation may play another state.
-    std::vector<const AnimationEvent*> due;
+    const std::vector<const AnimationEvent*>& events = Resolved().events;
+    // Delivered after the step: a called operation may play another state (or add components).
+    due_.clear();
     layer.ended = layer.head.Advance(delta, state.loop, [&](float from, float to, bool includesFrom) {
         for (const AnimationEvent* e : events) {
-            if (Playhead::Covers(e->time, from, to, includesFrom)) due.push_back(e);
+            if (e->state == state.stateName && Playhead::Covers(e->time, from, to, includesFrom)) due_.push_back(e);
         }
     });
-    for (const AnimationEvent* e : due) e->Deliver(gameObject());
+    for (std::size_t i = 0; i < due_.size(); ++i) due_[i]->Deliver(gameObject());
 }
 
 void Animator::TakeTransition(Layer& layer, int index) {
     const AnimatorState* current = layer.state.Get();
-    Visit<const AnimatorTransition>(gameObject(), [&](const AnimatorTransition& t) {
-        if (t.to == current->stateName || (!t.from.empty() && t.from != current->stateName)) return false;
-        AnimatorState* target = FindState(index, t.to);
-        if (!target) return false;
-        const bool holds = t.parameter.empty() ? layer.ended : t.Holds(NumericValue(t.parameter));
-        if (!holds) return false;
+    for (const AnimatorTransition* t : Resolved().transitions) {
+        if (t->to == current->stateName || (!t->from.empty() && t->from != current->stateName)) continue;
+        AnimatorState* target = FindState(index, t->to);
+        if (!target) continue;
+        const bool holds = t->parameter.empty() ? layer.ended : t->Holds(NumericValue(t->parameter));
+        if (!holds) continue;
         Enter(layer, *target, 0.0f);
-        return true;
-    });
+        return;
+    }
 }
 
 float Animator::SpeedOf(const AnimatorState& state) const {

@@ -4,11 +4,15 @@
 // AnimationEvent. Each layer plays one state at a time. Float, int and bool parameters are read
 // back as set; the controller's declarations are read once, at the animator's first use.
 //
+// The controller's components are looked up once and again only when the object's components
+// change, so a frame costs no search over them.
+//
 // The animator advances in its LateUpdate, after every Update of the frame, by the frame's
 // scaled time (unscaled with unscaledTime): each layer's playback moves, the events it passes
 // are called, then transitions are taken. Nothing here moves a pose; the front end reads the
 // state and its normalised time.
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -22,7 +26,9 @@
 
 namespace ak {
 
+class AnimationEvent;
 class AnimatorState;
+class AnimatorTransition;
 
 struct AnimatorStateInfo {
     std::string name;  // empty while the layer plays nothing
@@ -70,7 +76,16 @@ private:
         Playhead head;
         bool ended = false;
     };
+    // The controller's components in component order, valid while the object's components stand.
+    struct Controller {
+        std::vector<AnimatorState*> states;
+        std::vector<const AnimatorTransition*> transitions;
+        std::vector<const AnimationEvent*> events;
+        std::uint32_t version = 0;
+        bool read = false;
+    };
 
+    const Controller& Resolved() const;
     // Calls `visit` with each of the controller's states in usable layers, in component order,
     // until it returns true. Allocates nothing: it runs every frame for every figure.
     template <class F>
@@ -92,6 +107,9 @@ private:
     V GetParameter(const std::string& name) const;
 
     std::vector<Layer> layers_;
+    mutable Controller controller_;
+    // Events due in the step being delivered; kept to spare a frame's allocation.
+    std::vector<const AnimationEvent*> due_;
     mutable std::unordered_map<std::string, Value> parameters_;
     mutable bool declarationsRead_ = false;
     mutable bool reportedLayer_ = false;

@@ -55,6 +55,7 @@ Component& GameObject::AddComponent(const TypeDescriptor& type) {
     Runtime& rt = Runtime::Current();
     rt.registry().Register(*component, type);
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     rt.lifecycle().ComponentAdded(*raw);
     return *raw;
 }

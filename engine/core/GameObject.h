@@ -3,6 +3,7 @@
 // Created through GameObject::Create (into the active scene) and removed through Destroy; the
 // runtime owns it. Keep Ref<GameObject> across frames, never the pointer.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Changes whenever a component is added or removed, so a lookup of components can be kept.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     // Calls the operation `name` on every component of this object and its active descendants
     // whose type declares it. If none declares it, writes one log line.
@@ -145,6 +148,7 @@ private:
     Scene* scene_ = nullptr;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::uint32_t componentsVersion_ = 0;
 };
 
 // Schedules the object (with its subtree) or component for destruction at the end of the

@@ -218,6 +218,7 @@ void Lifecycle::DestroyComponentNow(Component& c) {
     if (it == list.end()) return;
     std::unique_ptr<Component> doomed = std::move(*it);
     list.erase(it);
+    ++owner.componentsVersion_;
     registry_.Release(c);
 }
 

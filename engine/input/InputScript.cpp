@@ -7,7 +7,11 @@
 #include <type_traits>
 
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/input/InputState.h"
 #include "engine/input/KeyCode.h"
 
@@ -55,6 +59,7 @@ public:
         --next_;
         Fail(expected);
     }
+    bool More() const { return next_ < words_.size(); }
     bool AtEnd() {
         if (next_ >= words_.size()) return true;
         error_ = "unexpected '" + std::string(words_[next_]) + "' at the end of the entry";
@@ -135,8 +140,37 @@ std::optional<Feed> AccelEntry(LineReader& r) {
     return Feed([a = Vector3{*x, *y, *z}](InputState& in) { in.SetAcceleration(a); });
 }
 
+// Runs `operation` on every active component of the loaded scenes that has it, as a scene
+// binding would. The line written after the calls is the script's acknowledgement: whatever the
+// operation did (a save, say) has happened when it appears.
+void CallEverywhere(const std::string& operation, const OpArg& arg) {
+    int calls = 0;
+    for (Scene* scene : Runtime::Current().Scenes()) {
+        for (GameObject* root : scene->rootObjects()) {
+            for (Component* c : root->GetComponentsInChildren<Component>()) {
+                const OperationInfo* op = c->Type().FindOperation(operation);
+                if (op && CallOperation(*c, *op, arg)) ++calls;
+            }
+        }
+    }
+    if (calls == 0) Log::Error("input script: no component ran '", operation, "'");
+    else Log::Info("input script: '", operation, "' ran on ", calls, " component(s)");
+}
+
+std::optional<Feed> CallEntry(LineReader& r) {
+    const auto operation = r.Word("an operation name");
+    if (!operation) return std::nullopt;
+    OpArg arg;
+    if (r.More()) {
+        const auto value = r.Number<int>("an int argument");
+        if (!value) return std::nullopt;
+        arg = *value;
+    }
+    return Feed([op = std::string(*operation), arg](InputState&) { CallEverywhere(op, arg); });
+}
+
 std::optional<Feed> ReadEntry(LineReader& r) {
-    const auto action = r.Word("key, mouse, touch, axis, accel or quit");
+    const auto action = r.Word("key, mouse, touch, axis, accel, call or quit");
     if (!action) return std::nullopt;
     std::optional<Feed> feed;
     if (*action == "key") feed = KeyEntry(r);
@@ -144,8 +178,9 @@ std::optional<Feed> ReadEntry(LineReader& r) {
     else if (*action == "touch") feed = TouchEntry(r);
     else if (*action == "axis") feed = AxisEntry(r);
     else if (*action == "accel") feed = AccelEntry(r);
+    else if (*action == "call") feed = CallEntry(r);
     else if (*action == "quit") feed = Feed([](InputState&) { Application::Quit(); });
-    else r.Reject("key, mouse, touch, axis, accel or quit");
+    else r.Reject("key, mouse, touch, axis, accel, call or quit");
     if (feed && !r.AtEnd()) return std::nullopt;
     return feed;
 }

@@ -6,6 +6,7 @@
 //     2.0  touch begin 0 100 200 2.1  touch move 0 150 200
 //     2.2  touch end 0 150 200   2.3  touch cancel 1
 //     3.0  axis Horizontal -1    3.0  accel 0 -1 0
+//     4.0  call BuyMoney 0                               (a named operation, optional int argument)
 //     9.0  quit                                          (asks the runner to stop after that frame)
 // Times count from the script's start and may come in any order; entries at the same time are
 // fed in the order written. The runner calls Advance(input, dt) before each Tick(dt): every

@@ -91,7 +91,8 @@ void EraseOwned(std::vector<std::unique_ptr<T>>& v, const T* value) {
 
 // ---- construction and settings --------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletContext>()), report_(std::make_unique<ContactReport>()) {
+PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletContext>()), report_(std::make_unique<ContactReport>(matrix_)) {
+    bullet_->dispatcher.SetSink(report_.get());
     btDiscreteDynamicsWorld& world = bullet_->world;
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
     // Static objects are left asleep and their bounds updated only when code moves them.
@@ -724,7 +725,7 @@ void PhysicsWorld::Step(float dt) {
         if (b->vehicle) ReadWheelOutputs(*b, dt);
     }
     aabbsStale_ = true;
-    report_->Gather(bullet_->dispatcher, matrix_);
+    report_->Gather(bullet_->dispatcher);
     report_->Deliver([this](ObjectId id) { return Find(id); });
 }
 

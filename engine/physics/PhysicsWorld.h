@@ -117,6 +117,7 @@ private:
 
     ColliderState* Find(ObjectId id) const;
 
+    LayerCollisionMatrix matrix_;  // before the report, which reads it
     std::unique_ptr<BulletContext> bullet_;
     std::unique_ptr<ContactReport> report_;
     std::vector<std::unique_ptr<ColliderState>> colliders_;
@@ -128,7 +129,6 @@ private:
     std::vector<TransformWatch*> moved_;
     // The body whose simulated pose is being written back: its own objects need no sync for it.
     const BodyState* writingBack_ = nullptr;
-    LayerCollisionMatrix matrix_;
     std::uint64_t nextSerial_ = 0;
     float stepDt_ = 0.0f;
     bool queriesHitTriggers_ = true;

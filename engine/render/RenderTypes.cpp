@@ -6,6 +6,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshRow.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace ak {
@@ -15,6 +16,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<Light>();
     TypeRegistry::Register<MeshFilter>();
     TypeRegistry::Register<MeshRenderer>();
+    TypeRegistry::Register<MeshRow>();
     TypeRegistry::Register<LineRenderer>();
     TypeRegistry::Register<ParticleSystem>();
 }

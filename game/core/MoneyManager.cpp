@@ -37,6 +37,7 @@ void MoneyManager::Describe(TypeInfo<MoneyManager>& t) {
         .Field("reminderPopup", &MoneyManager::reminderPopup)
         .Field("IAPButton", &MoneyManager::IAPButton)
         .Operation("BuyMoney", &MoneyManager::BuyMoney)
+        .Operation("Pay", &MoneyManager::Pay)
         .Operation("VideoGetMoney", &MoneyManager::VideoGetMoney)
         .Operation("OnClickGetMoney", &MoneyManager::OnClickGetMoney)
         .Operation("ShowMoney", &MoneyManager::ShowMoney)

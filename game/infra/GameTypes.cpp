@@ -14,6 +14,7 @@
 #include "game/infra/ObjectPool.h"
 #include "game/infra/GameLayers.h"
 #include "game/infra/PlaySoundOnStart.h"
+#include "game/infra/VehicleWiring.h"
 #include "game/passengers/CrowdPoint.h"
 #include "game/passengers/HalteBehaviour.h"
 #include "game/passengers/HumanSpawnPoint.h"
@@ -97,6 +98,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
+    VehicleWiring::Connect();
 }
 
 }  // namespace ak

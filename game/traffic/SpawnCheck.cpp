@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "game/infra/GameLayers.h"
 #include "game/traffic/AIManager.h"
 #include "game/traffic/AIWheelDrive.h"
 #include "game/traffic/Waypoint.h"
@@ -16,9 +17,11 @@ void SpawnCheck::Spawn() {
 }
 
 void SpawnCheck::OnTriggerEnter(Collider& other) {
-    // The candidate volumes that move with the bus cover every candidate spot by design.
+    // The candidate volumes that move with the bus cover every candidate spot by design, and so
+    // do the player ranges the cars carry: zones never take a spot.
     const GameObject& by = other.gameObject();
     if (by.CompareTag("AddWaypoint") || by.CompareTag("RemoveWaypoint")) return;
+    if (other.isTrigger() && by.layer() == GameLayers::IGNORE_RAYCAST) return;
     CancelInvoke("Spawn");
     gameObject().SetActive(false);
 }

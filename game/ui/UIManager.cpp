@@ -260,7 +260,7 @@ Routine UIManager::PowerPicture() {
     co_await WaitForSeconds(POWER_PICTURE_DELAY);
     const VehicleController* v = BusElementAssistant::Vehicle();
     const bool running = v && v->engineRunning();
-    Log::Info(running ? "True" : "False");
+    Log::Info("engine running: ", running ? "True" : "False");
     if (Image* img = powerBtnImg.Get()) img->SetSprite(running ? powerOff : powerOn);
 }
 

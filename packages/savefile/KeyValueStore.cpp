@@ -16,6 +16,7 @@
 #include <ctime>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace ak {
 namespace {
@@ -31,6 +32,13 @@ constexpr const char* SCHEMA =
 constexpr const char* COMPANIONS[] = {"-wal", "-shm"};
 
 constexpr const char* SELECT = "SELECT type, value FROM entries WHERE key = ?1";
+constexpr const char* UPSERT =
+    "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+constexpr const char* DELETE = "DELETE FROM entries WHERE key = ?1";
+// Every statement the store runs on its table: a database where one of them does not compile
+// (other columns, no primary key on "key") cannot hold the game's values.
+constexpr const char* STATEMENTS[] = {SELECT, UPSERT, DELETE};
 
 std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
 
@@ -52,13 +60,23 @@ int RunStatement(sqlite3* db, const char* sql, std::string& reason, std::string*
     return rc;
 }
 
-bool HasTable(sqlite3* db, const char* name) {
+// True when the schema query `sql`, given `name` as ?1, finds a row.
+bool SchemaHas(sqlite3* db, const char* sql, const char* name) {
     sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", -1, &statement, nullptr);
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
     sqlite3_bind_text(statement, 1, name, -1, SQLITE_STATIC);
     const bool found = sqlite3_step(statement) == SQLITE_ROW;
     sqlite3_finalize(statement);
     return found;
+}
+
+bool HasTable(sqlite3* db, const char* name) {
+    return SchemaHas(db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1", name);
+}
+
+// Tables, views, indexes or triggers of anyone; SQLite's own objects are named sqlite_...
+bool HasForeignObjects(sqlite3* db) {
+    return SchemaHas(db, "SELECT 1 FROM sqlite_schema WHERE name NOT LIKE ?1 ESCAPE '\\'", "sqlite\\_%");
 }
 
 std::string DateStamp(std::chrono::system_clock::time_point when) {
@@ -80,6 +98,28 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 void BindKey(sqlite3_stmt* statement, std::string_view key) {
     sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+}
+
+void BindValue(sqlite3_stmt* upsert, const StoreValue& value) {
+    sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()) + 1);
+    std::visit(
+        [upsert](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>) {
+                sqlite3_bind_int(upsert, 3, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                sqlite3_bind_double(upsert, 3, v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                sqlite3_bind_text(upsert, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
+            } else if constexpr (std::is_same_v<T, glm::vec3>) {
+                const float f[] = {v.x, v.y, v.z};
+                sqlite3_bind_blob(upsert, 3, f, sizeof f, SQLITE_TRANSIENT);
+            } else {
+                const float f[] = {v.x, v.y, v.z, v.w};
+                sqlite3_bind_blob(upsert, 3, f, sizeof f, SQLITE_TRANSIENT);
+            }
+        },
+        value);
 }
 
 // Resets on every exit so a statement never holds a read transaction open between calls.
@@ -183,10 +223,8 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& target, std:
     if (int rc = RunStatement(db, SCHEMA, reason); rc != SQLITE_DONE) return Classify(rc);
     const std::pair<std::unique_ptr<sqlite3_stmt, SqliteRelease>*, const char*> statements[] = {
         {&select_, SELECT},
-        {&upsert_,
-         "INSERT INTO entries (key, type, value) VALUES (?1, ?2, ?3) "
-         "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"},
-        {&delete_, "DELETE FROM entries WHERE key = ?1"},
+        {&upsert_, UPSERT},
+        {&delete_, DELETE},
     };
     for (const auto& [statement, sql] : statements) {
         sqlite3_stmt* prepared = nullptr;
@@ -212,6 +250,14 @@ KeyValueStore::OpenResult KeyValueStore::Classify(int sqliteCode) {
 // crash during a checkpoint leaves (main file inconsistent on its own) is not taken for damage.
 // Only certain damage counts; anything else is left for the real open to report.
 KeyValueStore::OpenResult KeyValueStore::Probe(std::string& reason) const {
+    // Reading a WAL database makes its -wal and -shm when they are missing. Those are the probe's,
+    // not the file's: they are removed again, so they never go aside with a damaged file.
+    std::vector<std::filesystem::path> made;
+    for (const char* suffix : COMPANIONS) {
+        std::filesystem::path companion = file_.string() + suffix;
+        std::error_code error;
+        if (!std::filesystem::exists(companion, error) && !error) made.push_back(std::move(companion));
+    }
     sqlite3* probe = nullptr;
     int rc = sqlite3_open_v2(file_.c_str(), &probe, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_db_config(probe, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -226,17 +272,35 @@ KeyValueStore::OpenResult KeyValueStore::Probe(std::string& reason) const {
     } else if (verdict != "ok") {
         reason = "integrity check: " + verdict;
         result = OpenResult::Damaged;
-    } else if (HasTable(probe, "entries")) {
-        sqlite3_stmt* select = nullptr;
-        if (sqlite3_prepare_v2(probe, SELECT, -1, &select, nullptr) != SQLITE_OK) {
-            // A database whose "entries" table has other columns belongs to something else.
-            reason = "not a save store: " + ErrorText(probe);
-            result = OpenResult::Damaged;
-        }
-        sqlite3_finalize(select);
+    } else {
+        result = CheckContents(probe, reason);
     }
     sqlite3_close(probe);
+    for (const std::filesystem::path& companion : made) {
+        std::error_code ignored;
+        std::filesystem::remove(companion, ignored);
+    }
     return result;
+}
+
+// A database is a store when it holds nothing, or an "entries" table every statement of the
+// store compiles on. Anything else belongs to something else and is never taken over.
+KeyValueStore::OpenResult KeyValueStore::CheckContents(sqlite3* probe, std::string& reason) const {
+    if (!HasTable(probe, "entries")) {
+        if (!HasForeignObjects(probe)) return OpenResult::Ok;
+        reason = "not a save store: it holds other tables and no 'entries' table";
+        return OpenResult::Damaged;
+    }
+    for (const char* sql : STATEMENTS) {
+        sqlite3_stmt* statement = nullptr;
+        const int rc = sqlite3_prepare_v2(probe, sql, -1, &statement, nullptr);
+        sqlite3_finalize(statement);
+        if (rc == SQLITE_OK) continue;
+        if ((rc & 0xff) != SQLITE_ERROR && Classify(rc) != OpenResult::Damaged) return OpenResult::Ok;
+        reason = "not a save store: " + ErrorText(probe);
+        return OpenResult::Damaged;
+    }
+    return OpenResult::Ok;
 }
 
 bool KeyValueStore::MoveAside(std::filesystem::path& aside, std::string& reason) const {
@@ -261,6 +325,7 @@ bool KeyValueStore::MoveAside(std::filesystem::path& aside, std::string& reason)
 bool KeyValueStore::Contains(std::string_view key) const { return ReadValue(key).has_value(); }
 
 std::optional<StoreValue> KeyValueStore::ReadValue(std::string_view key) const {
+    if (const auto unsaved = unsaved_.find(key); unsaved != unsaved_.end()) return unsaved->second;
     sqlite3_stmt* select = select_.get();
     StatementScope scope{select};
     BindKey(select, key);
@@ -303,45 +368,48 @@ std::optional<StoreValue> KeyValueStore::ReadValue(std::string_view key) const {
     return std::nullopt;
 }
 
-bool KeyValueStore::Write(std::string_view key, const StoreValue& value) {
-    sqlite3_stmt* upsert = upsert_.get();
-    StatementScope scope{upsert};
-    BindKey(upsert, key);
-    sqlite3_bind_int(upsert, 2, static_cast<int>(value.index()) + 1);
-    std::visit(
-        [upsert](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int32_t> || std::is_same_v<T, bool>) {
-                sqlite3_bind_int(upsert, 3, v);
-            } else if constexpr (std::is_same_v<T, float>) {
-                sqlite3_bind_double(upsert, 3, v);
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                sqlite3_bind_text(upsert, 3, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
-            } else if constexpr (std::is_same_v<T, glm::vec3>) {
-                const float f[] = {v.x, v.y, v.z};
-                sqlite3_bind_blob(upsert, 3, f, sizeof f, SQLITE_TRANSIENT);
-            } else {
-                const float f[] = {v.x, v.y, v.z, v.w};
-                sqlite3_bind_blob(upsert, 3, f, sizeof f, SQLITE_TRANSIENT);
-            }
-        },
-        value);
-    if (sqlite3_step(upsert) != SQLITE_DONE) {
-        Log::Error("Could not save '", key, "' to '", file_.string(), "': ", ErrorText(db_.get()), "; the previous value is kept");
-        return false;
+bool KeyValueStore::Write(std::string_view key, const StoreValue& value) { return Store(key, value); }
+
+bool KeyValueStore::Remove(std::string_view key) { return Store(key, std::nullopt); }
+
+bool KeyValueStore::Store(std::string_view key, std::optional<StoreValue> value) {
+    std::string reason;
+    if (unsaved_.empty() ? Apply(key, value, reason) : ApplyWithUnsaved(key, value, reason)) {
+        if (!unsaved_.empty()) {
+            Log::Info("Save store '", file_.string(), "' saves again; ", unsaved_.size(), " unsaved value(s) are on disk now");
+        }
+        unsaved_.clear();
+        return true;
     }
-    return true;
+    Log::Error("Could not ", value ? "save '" : "delete '", key, value ? "' to '" : "' from '", file_.string(), "': ",
+               reason, "; the game goes on with the change, which is lost at exit unless a later save succeeds");
+    unsaved_.insert_or_assign(std::string(key), std::move(value));
+    return false;
 }
 
-bool KeyValueStore::Remove(std::string_view key) {
-    sqlite3_stmt* remove = delete_.get();
-    StatementScope scope{remove};
-    BindKey(remove, key);
-    if (sqlite3_step(remove) != SQLITE_DONE) {
-        Log::Error("Could not delete '", key, "' from '", file_.string(), "': ", ErrorText(db_.get()));
-        return false;
+bool KeyValueStore::Apply(std::string_view key, const std::optional<StoreValue>& value, std::string& reason) {
+    sqlite3_stmt* statement = value ? upsert_.get() : delete_.get();
+    StatementScope scope{statement};
+    BindKey(statement, key);
+    if (value) BindValue(statement, *value);
+    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+    reason = ErrorText(db_.get());
+    return false;
+}
+
+// The unsaved values and this one in one transaction: the file goes from the state after the last
+// write that succeeded straight to the state after this one.
+bool KeyValueStore::ApplyWithUnsaved(std::string_view key, const std::optional<StoreValue>& value, std::string& reason) {
+    sqlite3* db = db_.get();
+    if (RunStatement(db, "BEGIN IMMEDIATE", reason) != SQLITE_DONE) return false;
+    bool stored = true;
+    for (const auto& [unsavedKey, unsavedValue] : unsaved_) stored = stored && Apply(unsavedKey, unsavedValue, reason);
+    stored = stored && Apply(key, value, reason) && RunStatement(db, "COMMIT", reason) == SQLITE_DONE;
+    if (!stored && !sqlite3_get_autocommit(db)) {
+        std::string ignored;
+        RunStatement(db, "ROLLBACK", ignored);
     }
-    return true;
+    return stored;
 }
 
 const char* KeyValueStore::TypeName(std::size_t index) {

@@ -1,7 +1,10 @@
 #pragma once
 // The durable key-value store under both the save file and the player preferences: one SQLite
 // database per file, one row per key holding its value and the value's type. A value is on disk
-// when Write returns (WAL, synchronous=FULL). Main thread only.
+// when Write returns true (WAL, synchronous=FULL). A write that fails (disk full, I/O error) is
+// still what every later read sees, so the game and the store never disagree; the file keeps
+// the state after the last write that succeeded, and the next write that succeeds stores the
+// unsaved values with it in one transaction. Main thread only.
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
@@ -10,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,8 +51,8 @@ class KeyValueStore {
 public:
     using Clock = std::function<std::chrono::system_clock::time_point()>;
 
-    // Opens `file`, creating it and its folder if needed. A file that is not a database or is
-    // damaged is renamed "<file>.damaged-<UTC yyyymmdd-hhmmss>" (never overwritten, never deleted;
+    // Opens `file`, creating it and its folder if needed. A file that is not a database, is
+    // damaged, or is a database the store cannot write its values into is renamed "<file>.damaged-<UTC yyyymmdd-hhmmss>" (never overwritten, never deleted;
     // its -wal and -shm companions go with it), one log line names both, and the store starts
     // empty. A file that cannot be opened at all (permissions, locked) leaves the store in memory
     // for this run, with a log line. `clock` dates the damaged copy; empty means the runtime's
@@ -61,6 +65,9 @@ public:
     const std::filesystem::path& File() const { return file_; }
     // False when the file could not be opened and values live in memory only.
     bool IsDurable() const { return durable_; }
+    // False while some value read from the store is not on disk: the store lives in memory, or a
+    // write failed and no later write has stored it yet.
+    bool IsSaving() const { return durable_ && unsaved_.empty(); }
 
     bool Contains(std::string_view key) const;
     std::optional<StoreValue> ReadValue(std::string_view key) const;
@@ -75,9 +82,9 @@ public:
         return std::nullopt;
     }
 
-    // False, with a log line, when the write failed; the previous value is then still stored.
+    // False, with a log line, when the value could not be put on disk; reads give it anyway.
     bool Write(std::string_view key, const StoreValue& value);
-    // Removing an absent key succeeds.
+    // Removing an absent key succeeds. A failed removal reads as removed, as a failed write.
     bool Remove(std::string_view key);
 
     static const char* TypeName(std::size_t index);
@@ -87,6 +94,11 @@ private:
 
     OpenResult TryOpen(const std::string& target, std::string& reason);
     OpenResult Probe(std::string& reason) const;
+    OpenResult CheckContents(sqlite3* probe, std::string& reason) const;
+    // A value of nullopt removes the key.
+    bool Store(std::string_view key, std::optional<StoreValue> value);
+    bool Apply(std::string_view key, const std::optional<StoreValue>& value, std::string& reason);
+    bool ApplyWithUnsaved(std::string_view key, const std::optional<StoreValue>& value, std::string& reason);
     static OpenResult Classify(int sqliteCode);
     void Close();
     bool MoveAside(std::filesystem::path& aside, std::string& reason) const;
@@ -95,6 +107,8 @@ private:
     std::filesystem::path file_;
     Clock clock_;
     bool durable_ = false;
+    // Values whose write failed, by key; nullopt is a failed removal.
+    std::map<std::string, std::optional<StoreValue>, std::less<>> unsaved_;
     // Defined where SQLite is known; statements go before their connection (declaration order).
     struct SqliteRelease {
         void operator()(sqlite3* db) const;

@@ -9,6 +9,13 @@ add_test(NAME runner_bad_scene_file
                  ${AK_TEST_DIR}/BadScene.json)
 set_tests_properties(runner_bad_scene_file PROPERTIES LABELS scenes
                      PASS_REGULAR_EXPRESSION "BadScene.json: /objects/0/components/0/type: unknown component type \"HelloLoger\".*exit=1")
+# --help and -h print the usage with the scenes --scene can load, and succeed.
+foreach(flag --help -h)
+  add_test(NAME runner_help${flag}
+           COMMAND sh -c "\"$0\" $1 2>/dev/null; echo exit=$?" $<TARGET_FILE:antarkota> ${flag})
+  set_tests_properties(runner_help${flag} PROPERTIES LABELS hud
+                       PASS_REGULAR_EXPRESSION "usage: antarkota.*--help, -h.*scenes:.* TestTown .*VehicleYard.*\nexit=0")
+endforeach()
 
 # Bad numbers on the command line are refused with the option's name and exit 2, before anything
 # runs. Each case: name, arguments (comma-separated), what the message says.

@@ -4,6 +4,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/internal/SensingDispatcher.h"
+
 namespace ak {
 
 class PairFilter : public btOverlapFilterCallback {
@@ -13,7 +15,7 @@ public:
 
 struct BulletContext {
     btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
+    SensingDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};

@@ -32,29 +32,18 @@ bool Dynamic(const ObjectOwner* owner) { return owner && owner->body && owner->b
 
 }  // namespace
 
-void ContactReport::Gather(btCollisionDispatcher& dispatcher, const LayerCollisionMatrix& matrix) {
-    found_.clear();
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
-        btPersistentManifold& m = *dispatcher.getManifoldByIndexInternal(i);
-        if (m.getBody0()->hasContactResponse() && m.getBody1()->hasContactResponse()) {
-            GatherContacts(m);
-            continue;
-        }
-        GatherTriggers(m, matrix);
-        m.clearManifold();
-    }
-    triggers_.Finish(entered_, exited_);
-    contacts_.Finish(touched_, parted_);
+void ContactReport::Overlap(const btCollisionObject& a, int childA, const btCollisionObject& b, int childB) {
+    const ColliderState* x = ColliderAt(&a, childA);
+    const ColliderState* y = ColliderAt(&b, childB);
+    if (x && y && matrix_.Collide(x->layer, y->layer)) triggers_.Touch(x->id, y->id);
 }
 
-void ContactReport::GatherTriggers(const btPersistentManifold& m, const LayerCollisionMatrix& matrix) {
-    for (int j = 0; j < m.getNumContacts(); ++j) {
-        const btManifoldPoint& p = m.getContactPoint(j);
-        if (p.getDistance() > 0.0f) continue;
-        const ColliderState* a = ColliderAt(m.getBody0(), p.m_index0);
-        const ColliderState* b = ColliderAt(m.getBody1(), p.m_index1);
-        if (a && b && matrix.Collide(a->layer, b->layer)) triggers_.Touch(a->id, b->id);
-    }
+// Only solid pairs have manifolds: the dispatcher senses trigger pairs without them.
+void ContactReport::Gather(btCollisionDispatcher& dispatcher) {
+    found_.clear();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) GatherContacts(*dispatcher.getManifoldByIndexInternal(i));
+    triggers_.Finish(entered_, exited_);
+    contacts_.Finish(touched_, parted_);
 }
 
 void ContactReport::GatherContacts(const btPersistentManifold& m) {

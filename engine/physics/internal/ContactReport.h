@@ -1,7 +1,8 @@
 #pragma once
-// The trigger and collision pairs in one step's contact manifolds, compared with the step before,
-// and the callbacks that follow. Collected after Bullet's step and delivered after that, never
-// from inside Bullet's callbacks.
+// The trigger and collision pairs of one step, compared with the step before, and the callbacks
+// that follow. Trigger pairs come from the dispatcher's overlap tests during Bullet's step,
+// collision pairs from the contact manifolds after it; callbacks are delivered after the step,
+// never from inside Bullet.
 
 #include <functional>
 #include <vector>
@@ -12,20 +13,24 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/internal/PairTracker.h"
+#include "engine/physics/internal/SensingDispatcher.h"
 
 namespace ak {
 
 class Component;
 struct ColliderState;
 
-class ContactReport {
+class ContactReport final : public OverlapSink {
 public:
     // A registered collider by id, or null once it has left the world.
     using Find = std::function<ColliderState*(ObjectId)>;
 
-    // Reads every manifold; trigger manifolds are then cleared, so that the next step's narrow
-    // phase starts afresh instead of keeping points that go stale as things move.
-    void Gather(btCollisionDispatcher& dispatcher, const LayerCollisionMatrix& matrix);
+    explicit ContactReport(const LayerCollisionMatrix& matrix) : matrix_(matrix) {}
+
+    // A trigger pair overlaps in this step (from the dispatcher, inside Bullet's step).
+    void Overlap(const btCollisionObject& a, int childA, const btCollisionObject& b, int childB) override;
+    // Reads the step's contact manifolds and closes the step's pairs.
+    void Gather(btCollisionDispatcher& dispatcher);
     // Trigger exits, then trigger enters, then collision enters, each in pair order. Callbacks
     // may remove colliders; a removed one hears nothing more.
     void Deliver(const Find& find);
@@ -42,11 +47,11 @@ private:
         float distance;
     };
 
-    void GatherTriggers(const btPersistentManifold& m, const LayerCollisionMatrix& matrix);
     void GatherContacts(const btPersistentManifold& m);
     void DeliverTrigger(const PairTracker::Pair& pair, bool enter, const Find& find) const;
     void DeliverCollision(const PairTracker::Pair& pair, const Find& find) const;
 
+    const LayerCollisionMatrix& matrix_;
     PairTracker triggers_;
     PairTracker contacts_;
     std::vector<Contact> found_;

@@ -33,6 +33,8 @@ public:
 
     // Sets how the following vertices and triangles are placed.
     void Begin(const PartStyle& style);
+    // Changes only where the following texture coordinates land.
+    void SetUv(const UvRect& uv) { style_.uv = uv; }
     // A vertex in the part's own space; the normal need not be unit length.
     std::uint32_t Vertex(const Vector3& position, const Vector3& normal, const Vector2& uv);
     // Counter-clockwise seen from the side the normals face.

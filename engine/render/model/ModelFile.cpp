@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -72,13 +73,15 @@ std::vector<glm::vec<N, float>> Points(const json& v, const std::string& path, s
     return out;
 }
 
-Matrix4 LocalMatrix(const json& part, const std::string& path) {
+// The part's own placement; `turned` is the extra rotation of a repeated copy, about "at".
+Matrix4 LocalMatrix(const json& part, const std::string& path, const Vector3& turned) {
     const Vector3 at = Vec(Floats<3>(part, "at", path, {0, 0, 0}));
     const Vector3 rot = Vec(Floats<3>(part, "rot", path, {0, 0, 0}));
     Vector3 scale(1.0f);
     if (part.contains("scale") && part.at("scale").is_number()) scale = Vector3(detail::Float(part.at("scale"), path + "/scale"));
     else scale = Vec(Floats<3>(part, "scale", path, {1, 1, 1}));
-    return glm::translate(Matrix4(1.0f), at) * glm::mat4_cast(Quat::Euler(rot)) * glm::scale(Matrix4(1.0f), scale);
+    return glm::translate(Matrix4(1.0f), at) * glm::mat4_cast(Quat::Euler(turned)) * glm::mat4_cast(Quat::Euler(rot)) *
+           glm::scale(Matrix4(1.0f), scale);
 }
 
 // Turns an extrusion built along Z to run along the named axis. Rotations, not swaps of axes,
@@ -125,18 +128,16 @@ private:
             const auto c = Floats<4>(part, "color", path, {1, 1, 1, 1});
             scope.color = Color{outer.color.r * c[0], outer.color.g * c[1], outer.color.b * c[2], outer.color.a * c[3]};
         }
-        if (part.contains("uv")) {
-            const auto r = Floats<4>(part, "uv", path, {0, 0, 1, 1});
-            if (part.at("uv").size() != 4) throw AssetFileError{path + "/uv", "[u0, v0, u1, v1]"};
-            scope.uv = {r[0], r[1], r[2], r[3]};
-        }
-        const Matrix4 local = LocalMatrix(part, path);
+        if (const std::optional<UvRect> uv = UvOf(part, "uv", path)) scope.uv = *uv;
         const auto repeat = Floats<4>(part, "repeat", path, {1, 0, 0, 0});
         const int count = static_cast<int>(repeat[0]);
         if (count < 1 || static_cast<float>(count) != repeat[0]) throw AssetFileError{path + "/repeat", "[count ≥ 1, dx, dy, dz]"};
+        const Vector3 turn = Vec(Floats<3>(part, "turn", path, {0, 0, 0}));
         const Matrix4 mirror = MirrorOf(part, path);
         for (int i = 0; i < count; ++i) {
-            const Matrix4 placed = glm::translate(Matrix4(1.0f), Vector3(repeat[1], repeat[2], repeat[3]) * static_cast<float>(i)) * local;
+            const float k = static_cast<float>(i);
+            const Matrix4 placed = glm::translate(Matrix4(1.0f), Vector3(repeat[1], repeat[2], repeat[3]) * k) *
+                                   LocalMatrix(part, path, turn * k);
             Place(part, path, scope, outer.matrix * placed);
             if (mirror != Matrix4(1.0f)) Place(part, path, scope, outer.matrix * mirror * placed);
         }
@@ -152,7 +153,9 @@ private:
             PartShapes::Box(out_, Vec(Floats<3>(part, "box", path, {1, 1, 1})), Number(part, "bevel", path, 0.0f));
         } else if (part.contains("extrude")) {
             out_.Begin({scope.matrix * AxisMatrix(part, path), scope.slot, scope.color, scope.uv});
-            PartShapes::Extrude(out_, Points<2>(part.at("extrude"), path + "/extrude", 3), Number(part, "depth", path, 1.0f));
+            const std::optional<UvRect> walls = UvOf(part, "wallUv", path);
+            PartShapes::Extrude(out_, Points<2>(part.at("extrude"), path + "/extrude", 3), Number(part, "depth", path, 1.0f),
+                                walls ? &*walls : nullptr);
         } else if (part.contains("lathe")) {
             PartShapes::Lathe(out_, Points<2>(part.at("lathe"), path + "/lathe", 2), sides, Flag(part, "smooth", path),
                               Flag(part, "planar", path));
@@ -200,6 +203,13 @@ private:
             out.push_back(detail::Float(r, path + "/radius"));
         }
         return out;
+    }
+
+    static std::optional<UvRect> UvOf(const json& part, const char* key, const std::string& path) {
+        if (!part.contains(key)) return std::nullopt;
+        const auto r = Floats<4>(part, key, path, {0, 0, 1, 1});
+        if (part.at(key).size() != 4) throw AssetFileError{path + "/" + key, "[u0, v0, u1, v1]"};
+        return UvRect{r[0], r[1], r[2], r[3]};
     }
 
     static bool Flag(const json& part, const char* key, const std::string& path) {

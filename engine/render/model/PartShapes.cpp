@@ -124,7 +124,7 @@ std::vector<int> PartShapes::Triangulate(const std::vector<Vector2>& outline) {
     return tris;
 }
 
-void PartShapes::Extrude(MeshAssembler& out, std::vector<Vector2> outline, float depth) {
+void PartShapes::Extrude(MeshAssembler& out, std::vector<Vector2> outline, float depth, const UvRect* walls) {
     if (outline.size() < 3) return;
     if (SignedArea(outline) < 0.0f) std::reverse(outline.begin(), outline.end());
     Vector2 lo = outline.front(), hi = outline.front();
@@ -146,6 +146,7 @@ void PartShapes::Extrude(MeshAssembler& out, std::vector<Vector2> outline, float
             else out.Triangle(ids[tris[i]], ids[tris[i + 2]], ids[tris[i + 1]]);
         }
     }
+    if (walls) out.SetUv(*walls);
     float perimeter = 0.0f;
     for (std::size_t i = 0; i < outline.size(); ++i) perimeter += glm::length(outline[(i + 1) % outline.size()] - outline[i]);
     float along = 0.0f;

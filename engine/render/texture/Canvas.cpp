@@ -53,11 +53,24 @@ Canvas::Canvas(int width, int height, const Color& background) {
 void Canvas::Blend(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
     std::uint8_t* p = &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4];
+    // Straight (not premultiplied) alpha, "over" the pixel already there.
     const float a = std::clamp(c.a, 0.0f, 1.0f);
-    p[0] = Byte(c.r * a + p[0] / 255.0f * (1 - a));
-    p[1] = Byte(c.g * a + p[1] / 255.0f * (1 - a));
-    p[2] = Byte(c.b * a + p[2] / 255.0f * (1 - a));
-    p[3] = Byte(a + p[3] / 255.0f * (1 - a));
+    const float below = p[3] / 255.0f * (1 - a);
+    const float out = a + below;
+    if (out <= 0.0f) return;
+    p[0] = Byte((c.r * a + p[0] / 255.0f * below) / out);
+    p[1] = Byte((c.g * a + p[1] / 255.0f * below) / out);
+    p[2] = Byte((c.b * a + p[2] / 255.0f * below) / out);
+    p[3] = Byte(out);
+}
+
+void Canvas::Clear(float x, float y, float w, float h) {
+    const Span s = Clip(x, y, w, h, image_.width, image_.height);
+    for (int py = s.y0; py < s.y1; ++py) {
+        for (int px = s.x0; px < s.x1; ++px) {
+            std::fill_n(&image_.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(px)) * 4], 4, std::uint8_t{0});
+        }
+    }
 }
 
 void Canvas::Rect(float x, float y, float w, float h, const Color& color) {

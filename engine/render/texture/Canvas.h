@@ -21,6 +21,8 @@ public:
     int height() const { return image_.height; }
 
     void Rect(float x, float y, float w, float h, const Color& color);
+    // Makes the rectangle fully transparent.
+    void Clear(float x, float y, float w, float h);
     // Top colour to bottom colour.
     void Gradient(float x, float y, float w, float h, const Color& top, const Color& bottom);
     void Disc(float cx, float cy, float radius, const Color& color);

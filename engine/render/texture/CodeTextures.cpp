@@ -46,10 +46,14 @@ const Livery LIVERIES[CodeTextures::LIVERY_COUNT] = {
 constexpr float GLASS_BAND = 36.0f;   // rows of the livery texture that are glass
 constexpr float BODY_TOP = 41.0f;     // first row of the livery proper
 
+// Tinted side glass with pillars every 64 px in u 0..0.875; the last eighth is the clear
+// windscreen glass (mostly see-through: the glass material blends by this alpha).
 void GlassBand(Canvas& c) {
-    c.Gradient(0, 0, 512, GLASS_BAND, Rgb(0.32f, 0.42f, 0.5f), Rgb(0.08f, 0.12f, 0.16f));
-    c.Line(0, 6, 512, 2, 3, Rgb(1, 1, 1, 0.25f));
-    for (float x = 0; x <= 512; x += 64) c.Rect(x - 2, 0, 4, GLASS_BAND, Rgb(0.05f, 0.05f, 0.06f));
+    c.Clear(0, 0, 512, GLASS_BAND);
+    c.Gradient(0, 0, 448, GLASS_BAND, Rgb(0.32f, 0.42f, 0.5f, 0.8f), Rgb(0.08f, 0.12f, 0.16f, 0.9f));
+    c.Line(0, 6, 448, 2, 3, Rgb(1, 1, 1, 0.25f));
+    for (float x = 0; x <= 448; x += 64) c.Rect(x - 2, 0, 4, GLASS_BAND, Rgb(0.05f, 0.05f, 0.06f));
+    c.Gradient(448, 0, 64, GLASS_BAND, Rgb(0.55f, 0.65f, 0.72f, 0.3f), Rgb(0.35f, 0.45f, 0.5f, 0.25f));
     c.Rect(0, GLASS_BAND, 512, BODY_TOP - GLASS_BAND, Rgb(0.1f, 0.1f, 0.1f));
 }
 
@@ -85,7 +89,7 @@ void PaintLivery(Canvas& c, const Livery& l) {
     }
     c.Rect(0, 256 - 16, 512, 16, Shade(l.base, 0.5f));
     const Color ink = l.pattern == Pattern::Split ? l.second : l.first;
-    c.TextCentred(256, BODY_TOP + h * 0.22f, 3.0f, l.title, ink);
+    c.TextCentred(256, BODY_TOP + h * 0.8f, 3.0f, l.title, ink);
     GlassBand(c);
 }
 

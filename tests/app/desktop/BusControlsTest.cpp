@@ -13,7 +13,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Image.h"
 #include "game/infra/GameTypes.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIToggleSprite.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -72,7 +75,7 @@ TEST_F(BusControlsTest, PauseStopsGameTimeAndResumes) {
     const float before = Time::ElapsedTime();
     Run("", 0.5f);
     EXPECT_EQ(Time::ElapsedTime(), before);
-    Run("0.1 key down Escape\n0.2 key up Escape\n", 0.3f);
+    Run("0.1 key down P\n0.2 key up P\n", 0.3f);
     EXPECT_EQ(Time::TimeScale(), 1.0f);
     EXPECT_GT(Time::ElapsedTime(), before);
 }
@@ -84,6 +87,33 @@ TEST_F(BusControlsTest, NamedOperationsWaitForTheBusToDeclareThem) {
     HornProbe& probe = Bus().gameObject().AddComponent<HornProbe>();
     Run("0.1 key down H\n0.2 key up H\n", 0.3f);
     EXPECT_EQ(probe.horns, 1);
+}
+
+// In the test town the keys press the HUD's own buttons: options, pause (the options panel's
+// toggle, at 1 % speed), the light button's picture, and the power picture after the engine.
+TEST_F(BusControlsTest, KeysPressTheHudsButtons) {
+    ASSERT_TRUE(SceneManager::LoadScene("TestTown"));
+    GameObject::Create("Controls").AddComponent<BusControls>();
+    Run("", 0.2f);
+    GameObject* options = UIManager::Instance.Get()->optionGO.Get();
+    ASSERT_NE(options, nullptr);
+    Run("0.1 key down Escape\n0.2 key up Escape\n", 0.3f);
+    EXPECT_TRUE(options->activeSelf());
+    Run("0.1 key down Escape\n0.2 key up Escape\n", 0.3f);
+    EXPECT_FALSE(options->activeSelf());
+    Run("0.1 key down P\n0.2 key up P\n", 0.3f);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 0.01f);
+    Run("0.001 key down P\n0.002 key up P\n", 0.01f);
+    EXPECT_FLOAT_EQ(Time::TimeScale(), 1.0f);
+    Run("0.1 key down L\n0.2 key up L\n", 0.3f);
+    const UIToggleSprite* light = nullptr;
+    for (UIToggleSprite* cycle : UIManager::Instance.Get()->gameObject().GetComponentsInChildren<UIToggleSprite>()) {
+        if (cycle->gameObject().name() == "LightButton") light = cycle;
+    }
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->img.Get()->sprite, "headlight-low");
+    Run("0.1 key down E\n0.2 key up E\n", 2.0f);
+    EXPECT_EQ(UIManager::Instance.Get()->powerBtnImg.Get()->sprite, "power-off") << "the engine runs: pressing stops it";
 }
 
 TEST(ScriptFile, JsonScriptsFeedTheirEntries) {

@@ -17,3 +17,15 @@ endif()
 set_tests_properties(desktop_window PROPERTIES LABELS desktop
   ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${AK_TEST_DIR}/lsan.supp"
   SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
+# Interface pictures in the window, the same way: SVG pixels on screen, fills, tints, fallbacks.
+add_executable(test_sprite_window ${AK_TEST_DIR}/SpriteWindowTest.cpp)
+target_link_libraries(test_sprite_window PRIVATE ak_test_support ak_app)
+if(AK_XVFB_RUN)
+  add_test(NAME sprite_window COMMAND ${AK_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:test_sprite_window>)
+else()
+  add_test(NAME sprite_window COMMAND test_sprite_window)
+endif()
+set_tests_properties(sprite_window PROPERTIES LABELS hud
+  ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${AK_TEST_DIR}/lsan.supp"
+  SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")

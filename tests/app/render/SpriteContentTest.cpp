@@ -33,11 +33,15 @@ const char* const HUD_SPRITES[] = {
 };
 
 // A field names a picture when it is an image's "sprite" or its name says it holds pictures
-// ("onSprite", "sprites", ...), or it is one of the HUD's door pictures.
+// ("sprites" of a picture cycle, ...), or it is one of the HUD manager's two-state pictures.
 bool NamesPictures(const std::string& key) {
     std::string lower;
     for (char c : key) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return lower.find("sprite") != std::string::npos || key == "doorOpen" || key == "doorClose";
+    if (lower.find("sprite") != std::string::npos) return true;
+    for (const char* field : {"doorOpen", "doorClose", "powerOn", "powerOff"}) {
+        if (key == field) return true;
+    }
+    return false;
 }
 
 void CollectPictureNames(const nlohmann::json& node, bool picture, std::set<std::string>& out) {

@@ -71,7 +71,7 @@ TEST_F(RigFixture, TheDoorLeafFollowsTheDoorStateBothWays) {
 
 // The passengers' rig from content poses the limbs of each named state differently.
 TEST_F(RigFixture, TheHumanRigPosesEachPassengerStateDifferently) {
-    const char* PARTS[] = {"Hips", "Torso", "Head", "ArmL", "ArmR", "LegL", "LegR", "ShinL", "ShinR"};
+    const char* PARTS[] = {"Hips", "Body", "Head", "ArmL", "ArmR", "LegL", "LegR", "ShinL", "ShinR"};
     std::map<std::string, Transform*> parts;
     Transform& hips = AddPart("Hips", figure.transform(), {0, 0.9f, 0});
     parts["Hips"] = &hips;

@@ -4,3 +4,6 @@ ak_test(NAME test_anim LABEL presentation SOURCES
 
 ak_test(NAME test_rig LABEL look SOURCES
   ${AK_TEST_DIR}/PartRigTest.cpp)
+
+ak_test(NAME test_anim_lookup LABEL performance SOURCES
+  ${AK_TEST_DIR}/AnimatorLookupTest.cpp)

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, BadScript,
     ::testing::Values(BadLine{"soon key down W", "expected a time in seconds, found 'soon'"},
                       BadLine{"-1 key down W", "expected a time of 0 seconds or more, found '-1'"},
-                      BadLine{"1 jump", "expected key, mouse, touch, axis, accel or quit, found 'jump'"},
+                      BadLine{"1 jump", "expected key, mouse, touch, axis, accel, call or quit, found 'jump'"},
                       BadLine{"1 key press W", "expected down or up, found 'press'"},
                       BadLine{"1 key down Jump", "expected a key name such as W, Space or LeftArrow, found 'Jump'"},
                       BadLine{"1 touch begin 0 10", "expected a y position at the end of the line"},

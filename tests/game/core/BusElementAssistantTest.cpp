@@ -261,5 +261,22 @@ TEST_F(BusFixture, EndingTheDriveStoresTheCountersAndThePlayTime) {
     EXPECT_EQ(played.Seconds(), 7);
 }
 
+// Scene set-up that switches the bus off before its first frame: it has read no tank and
+// started no play clock, so what the store holds stays.
+TEST_F(BusFixture, ABusDisabledBeforeItsFirstFrameSavesNothing) {
+    Store().Save(40.0f, M::LAST_FUEL);
+    Store().Save(std::int32_t{3}, M::LAST_PASSENGER);
+    M::PlayTime(TimeSpan::FromSeconds(125));
+    rt.SetWallClock([] { return std::chrono::system_clock::time_point(std::chrono::hours(24 * 365 * 50)); });
+    Build();
+    bus->gameObject().SetActive(false);
+    EXPECT_FLOAT_EQ(Store().Load<float>(M::LAST_FUEL), 40.0f);
+    EXPECT_EQ(Store().Load<std::int32_t>(M::LAST_PASSENGER), 3);
+    const TimeSpan played = M::PlayTime();
+    EXPECT_EQ(played.Minutes(), 2);
+    EXPECT_EQ(played.Seconds(), 5);
+    EXPECT_EQ(played.Hours(), 0);
+}
+
 }  // namespace
 }  // namespace ak::test

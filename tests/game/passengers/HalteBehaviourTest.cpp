@@ -120,6 +120,23 @@ TEST_F(StopDoor, OpeningAtAStopNeverPopulatedBoardsNobody) {
     EXPECT_TRUE(bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().empty());
 }
 
+// The door opened while the bus still rolled, and the bus left the stop with it open: the open
+// door holds the brakes, so its button must stay to close it and drive on.
+TEST_F(StopDoor, ADoorOpenedAtAStopCanStillBeClosedAfterTheBusLeftTheStop) {
+    Stage();
+    Stop(8, 6);
+    Away();
+    Arrive(0);
+    BusElementAssistant::ToggleDoor();
+    ASSERT_FALSE(vehicle->canControl);
+    Away();
+    ASSERT_TRUE(doorButton->activeSelf()) << "the open door keeps its button";
+    BusElementAssistant::ToggleDoor();
+    EXPECT_FALSE(BusElementAssistant::DoorOpen());
+    EXPECT_TRUE(vehicle->canControl);
+    EXPECT_FALSE(doorButton->activeSelf()) << "closed on the open road, the button goes";
+}
+
 // The pool hands a figure that stop A placed to stop B; A's next populate leaves it at B.
 TEST_F(StopDoor, APopulateRecyclesOnlyTheStopsOwnWaitingPassengers) {
     Stage();

@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/core/GameManager.h"
 #include "game/save/SaveStoreManager.h"
+#include "engine/ui/Button.h"
+#include "game/flow/MapManager.h"
+#include "game/traffic/SpawnPoint.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/passengers/PassengerStage.h"
 
@@ -10,17 +13,19 @@ namespace ak::test {
 namespace {
 
 // Terminal "A" beside the bus's door side, with its meeting point 6 m behind its kerb and a hint;
-// the trip started at `start`.
+// the trip starts at `start`: the start map of the map manager, whose start point comes after
+// the terminal in the scene. The previous run ended its trip somewhere else.
 struct Terminal : PassengerStage {
     TerminalBehaviour* terminal = nullptr;
     PassengerWaypoint* meeting = nullptr;
     GameObject* hint = nullptr;
 
     void Build(const std::string& start, int seated = 0) {
-        SaveStoreManager::Start_Location(start);
+        SaveStoreManager::Start_Location(start == "A" ? "B" : "A");
         Stage();
         {
             Runtime::ConstructionScope scope;
+            GameObject::Create("Map").AddComponent<MapManager>().startMap = start;
             terminal = &Zone<TerminalBehaviour>("Terminal", Quat::Identity);
             terminal->map = "A";
             GameObject& point = GameObject::Create("Meeting", terminal->transform());
@@ -29,6 +34,7 @@ struct Terminal : PassengerStage {
             terminal->rendevouzPoint = meeting;
             hint = &GameObject::Create("Hint", terminal->transform());
             terminal->instruction = hint;
+            GameObject::Create("SpawnPoint").AddComponent<SpawnPoint>().location = start;
         }
         Frames(1);
         for (int i = 0; i < seated; ++i) ObjectPool::Spawn(*look).SitOnBus();
@@ -98,7 +104,10 @@ TEST_F(Terminal, ClosingTheResultPanelPoolsThoseStillWalking) {
     Arrive();
     BusElementAssistant::ToggleDoor();
     Seconds(1.55f);  // three are up
-    UIManager::OnContinue.Raise();
+    // The result panel's continue button.
+    Button& close = GameObject::Create("Continue").AddComponent<Button>();
+    close.onClick.AddBinding(UIManager::Instance, "CloseResult");
+    close.Press();
     EXPECT_EQ(ObjectPool::Count(*look), 3);
     EXPECT_EQ(bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().size(), 2u);
 }

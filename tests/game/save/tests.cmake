@@ -7,3 +7,5 @@ if(TARGET PkgConfig::HTTPLIB)
           SOURCES ${AK_TEST_DIR}/VarkoUpdaterTest.cpp
           LIBS PkgConfig::HTTPLIB)
 endif()
+ak_test(NAME test_save_store_hardening LABEL hardening
+        SOURCES ${AK_TEST_DIR}/FullDiskPlayTest.cpp)

@@ -9,3 +9,5 @@ ak_test(NAME test_traffic_ai LABEL trip SOURCES
   ${AK_TEST_DIR}/AIManagerTest.cpp
   ${AK_TEST_DIR}/SpawnerTest.cpp
   ${AK_TEST_DIR}/SpawnPointTest.cpp)
+ak_test(NAME test_traffic_hardening LABEL hardening SOURCES
+  ${AK_TEST_DIR}/TestTownTrafficTest.cpp)

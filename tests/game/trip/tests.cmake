@@ -1,9 +1,37 @@
-# The first trip end to end, as the README runs it: twice, the same transcript, and the trip it
-# tells of (passengers board at Halte-01 and are paid for at terminal B).
-add_test(NAME trip_first_trip_end_to_end
-         COMMAND sh -c "run() { \"$0\" --headless --scene TestTown --script content/scripts/first-trip.json 2>/dev/null; }
-                        a=$(run); code=$?; b=$(run)
-                        [ \"$a\" = \"$b\" ] && echo 'same transcript twice'; echo \"$a\"; echo exit=$code"
-                 $<TARGET_FILE:antarkota>)
-set_tests_properties(trip_first_trip_end_to_end PROPERTIES LABELS trip
-  PASS_REGULAR_EXPRESSION "same transcript twice\n\\[ +0.02\\] trip start at TerminalA\n.*door open at Halte-01.*passengers: [1-9] on board, [1-9] seated\n.*door closed at Halte-01.*trip end: [1-9] seated, displayed distance [0-9.]+; passenger bonus [1-9][0-9]*, distance bonus [1-9][0-9]*, telolet bonus 0.*door open at TerminalB.*passengers: 0 on board.*end of the run: 1 trip\\(s\\) ended\nexit=0")
+# The first trip end to end by its route script, as the README runs it (trip.sh: twice, the same
+# transcript). With the default seed and step the outcome is exact: where the door opens, who
+# boards, what the trip pays.
+add_test(NAME trip_first_trip_end_to_end COMMAND sh ${AK_TEST_DIR}/trip.sh $<TARGET_FILE:antarkota>)
+set_tests_properties(trip_first_trip_end_to_end PROPERTIES LABELS "trip;drives"
+  PASS_REGULAR_EXPRESSION [[same transcript twice
+\[ +0.02\] trip start at TerminalA
+.*route: stopped in Halte-01, 0.[0-9] m [a-z ]+ its middle; the door is offered
+.*door open at Halte-01, displayed distance 3.65
+.*passengers: 2 on board, 2 seated
+\[ +[0-9.]+\] route: boarded, 2 seated
+.*door closed at Halte-01, displayed distance 3.65
+.*route: stopped in TerminalB, 0.[0-9] m [a-z ]+ its middle; the door is offered
+.*trip end: 2 seated, displayed distance 7.65; passenger bonus 450, distance bonus 229, telolet bonus 0, total 679; wallet 1000000
+.*door open at TerminalB, displayed distance 7.65
+.*passengers: 0 on board, 2 seated
+.*result closed: credited 679, wallet 1000679
+.*trip start at TerminalB
+.*end of the run: 1 trip\(s\) ended
+exit=0]])
+
+# A sample of seeds at each step the route script must handle, among them drives where traffic
+# stands in the bus's lane and the driver goes round it: each trip completes, boards and pays.
+foreach(case "16;0.0222222222;45" "20;0.0166666667;60" "27;0.0333333333;30")
+  list(GET case 0 seed)
+  list(GET case 1 dt)
+  list(GET case 2 rate)
+  add_test(NAME trip_first_trip_seed_${seed}_at_1_${rate}
+           COMMAND sh ${AK_TEST_DIR}/trip.sh $<TARGET_FILE:antarkota> --seed ${seed} --dt ${dt})
+  set_tests_properties(trip_first_trip_seed_${seed}_at_1_${rate} PROPERTIES LABELS "trip;drives"
+    PASS_REGULAR_EXPRESSION [[same transcript twice
+.*door open at Halte-01.*route: boarded, [1-9] seated
+.*trip end: [1-9] seated, displayed distance [0-9.]+; passenger bonus [1-9][0-9]*, distance bonus [1-9][0-9]*, telolet bonus 0, total [1-9][0-9]*
+.*door open at TerminalB.*passengers: 0 on board.*result closed: credited [1-9][0-9]*, wallet 100[0-9]+
+.*end of the run: 1 trip\(s\) ended
+exit=0]])
+endforeach()

@@ -4,6 +4,7 @@
 #include "tests/packages/savefile/TempDataFolder.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <iterator>
@@ -38,6 +39,16 @@ Bytes SaveFileWithBrokenPage(const std::filesystem::path& scratch) {
     EXPECT_GT(bytes.size(), 3 * 4096u);
     for (std::size_t i = 4096 + 8; i < 2 * 4096; ++i) bytes[i] = static_cast<char>(0xA5 ^ (i * 7));
     return bytes;
+}
+
+// A valid WAL database made by someone else from `sql`.
+Bytes ForeignDatabase(const std::filesystem::path& scratch, const char* sql) {
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(scratch.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return ReadAll(scratch);
 }
 
 Bytes RandomBytes(std::size_t n) {
@@ -75,6 +86,9 @@ TEST_P(DamagedFile, IsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_NE(line.find("'" + path.string() + "'"), std::string::npos) << line;
     EXPECT_NE(line.find("'" + aside.string() + "'"), std::string::npos) << line;
     EXPECT_EQ(ReadAll(aside), damaged);
+    // The file had no companions, so none go aside with it.
+    EXPECT_FALSE(std::filesystem::exists(aside.string() + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(aside.string() + "-shm"));
 
     log.Clear();
     SaveFile reopened(path, FixedNow);
@@ -96,6 +110,24 @@ INSTANTIATE_TEST_SUITE_P(
                                    const std::string ours = "value ANY";
                                    bytes.replace(bytes.find(ours), ours.size(), "other ANY");
                                    return bytes;
+                               }},
+                    // Reads work on it, but no value can be written.
+                    DamageCase{"EntriesWithoutPrimaryKey",
+                               [](const std::filesystem::path& scratch) {
+                                   return ForeignDatabase(scratch,
+                                                          "CREATE TABLE entries (key TEXT NOT NULL, type INTEGER "
+                                                          "NOT NULL, value ANY) STRICT;"
+                                                          "INSERT INTO entries VALUES ('key1', 1, 5)");
+                               }},
+                    DamageCase{"OnlyOtherTables",
+                               [](const std::filesystem::path& scratch) {
+                                   return ForeignDatabase(scratch,
+                                                          "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                                          "INSERT INTO scores VALUES ('key1', 10)");
+                               }},
+                    DamageCase{"EntriesIsAView",
+                               [](const std::filesystem::path& scratch) {
+                                   return ForeignDatabase(scratch, "CREATE VIEW entries AS SELECT 1 AS key");
                                }}),
     [](const auto& info) { return std::string(info.param.name); });
 

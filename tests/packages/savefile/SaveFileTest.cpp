@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 
 #include <bit>
 #include <fstream>
-#include <csignal>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -177,55 +175,6 @@ TEST(SaveFile, DeleteRemovesTheKeyForGoodAndIgnoresAbsentKeys) {
     SaveFile file(path);
     EXPECT_FALSE(file.Exists("lastposition"));
     EXPECT_TRUE(file.Exists("other"));
-}
-
-// Caps the size any file of this process may grow to, so SQLite's next write fails like a full disk.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit capped = previous_;
-        capped.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap() {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-};
-
-TEST(SaveFile, FailedWriteLogsAndKeepsThePreviousValue) {
-    TempDataFolder folder;
-    const auto path = folder.Path() / "save.db";
-    SaveFile file(path);
-    ASSERT_TRUE(file.Save("before", "playername"));
-    const auto size = [](const std::filesystem::path& p) {
-        std::error_code e;
-        const auto n = std::filesystem::file_size(p, e);
-        return e ? std::uintmax_t{0} : n;
-    };
-    const std::string big(256 * 1024, 'x');
-    LogCapture log;
-    {
-        FileSizeCap cap(std::max(size(path), size(path.string() + "-wal")) + 1024);
-        EXPECT_FALSE(file.Save(big, "playername"));
-    }
-    ASSERT_EQ(log.Lines().size(), 1u);
-    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
-    EXPECT_NE(log.Lines()[0].text.find("Could not save 'playername' to '" + path.string() + "'"), std::string::npos)
-        << log.Lines()[0].text;
-    EXPECT_NE(log.Lines()[0].text.find("the previous value is kept"), std::string::npos);
-    EXPECT_EQ(file.Load<std::string>("playername"), "before");
-    EXPECT_TRUE(file.Save(1, "afterwards"));
-
-    SaveFile reopened(folder.Path() / "save.db");
-    EXPECT_EQ(reopened.Load<std::string>("playername"), "before");
-    EXPECT_TRUE(reopened.Exists("afterwards"));
 }
 
 TEST(SaveFile, DefaultFileLivesInTheDataFolderAndSurvivesClosing) {

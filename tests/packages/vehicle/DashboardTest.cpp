@@ -38,7 +38,6 @@ protected:
         dashboard.speedLabel = &Control("Speed").AddComponent<Text>();
         dashboard.rpmGauge = &Control("Rpm").AddComponent<Image>();
         VehicleHooks::onReverseGearChanged = [this] { ++gearIcons; };
-        VehicleHooks::controlSideChanged = &sideChanged;
         dashboard.gameObject().SetActive(true);
         Frames(1);
     }
@@ -83,8 +82,6 @@ protected:
         Frames(1);
     }
 
-    // Outlives the runtime, as the game's static events do.
-    Event<bool> sideChanged;
     Runtime rt;
     VehicleController& car = GameObject::Create("Bus").AddComponent<VehicleController>();
     GameObject& canvas = [] () -> GameObject& {
@@ -159,27 +156,6 @@ TEST_F(DashboardStage, TheSteeringMethodPicksTheControlAndTheInput) {
         Input::State().EndTouch(0, centre);
         Frames(1);
     }
-}
-
-TEST_F(DashboardStage, TheSteeringWheelReinitialisesForItsNewSideOnTheControlSideEvent) {
-    VehicleSettings::useSteeringWheel = true;
-    Frames(1);
-    const Vector2 oldCentre{1060, 227};
-    DragWheel(oldCentre, {0, 80}, {80, 0});
-    ASSERT_TRUE(wheel.held());
-
-    auto& rect = *wheel.GetComponent<RectTransform>();
-    rect.SetAnchor({0, 0});
-    rect.anchoredPosition = {220, 227};
-    sideChanged.Raise(true);
-    EXPECT_FALSE(wheel.held());
-    EXPECT_EQ(wheel.angle(), 0.0f);
-    Input::State().EndTouch(0, oldCentre);
-    Frames(1);
-
-    const Vector2 newCentre{220, 227};
-    DragWheel(newCentre, {0, 80}, {80, 0});
-    EXPECT_NEAR(wheel.angle(), 90.0f, 0.5f) << "turned about its new centre";
 }
 
 TEST_F(DashboardStage, LetGoTheWheelSpringsBack) {

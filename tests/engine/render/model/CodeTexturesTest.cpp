@@ -51,6 +51,8 @@ TEST(Canvas, ClipsShapesAtTheEdgesAndBlendsByAlpha) {
     EXPECT_EQ(px(1, 1)[0], 255);
     EXPECT_EQ(px(2, 2)[0], 0);
     EXPECT_EQ(px(3, 3)[2], 128);
+    c.Clear(0, 0, 1, 1);
+    EXPECT_EQ(c.Image()->rgba[3], 0);
     EXPECT_EQ(px(3, 3)[3], 255);
 }
 

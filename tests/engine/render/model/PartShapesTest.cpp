@@ -65,6 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         ShapeCase{"TopDownLathe", R"({"lathe": [[0, 1], [1, 1], [1, 0], [0, 0]], "sides": 48})", PI, {2, 1, 2}},
         ShapeCase{"BentSweep", R"({"sweep": [[0, 0, 0], [0, 2, 0], [1, 3, 0]], "radius": 0.1, "sides": 24})",
                   PI * 0.01f * (2 + std::sqrt(2.0f)), {1.1707f, 3.0707f, 0.2f}},
+        ShapeCase{"TurnedRepeat", R"({"box": [2, 1, 1], "repeat": [2, 0, 0, 0], "turn": [0, 90, 0]})", 4.0f, {2, 1, 2}},
         ShapeCase{"RepeatedGroup", R"({"group": [{"box": [1, 1, 1]}], "repeat": [3, 2, 0, 0], "at": [0, 0.5, 0]})", 3.0f,
                   {5, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
