@@ -38,8 +38,9 @@ std::array<float, N> Floats(const nlohmann::json& entry, const char* key, const 
     }
     std::array<float, N> out = fallback;
     for (std::size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) throw AssetFileError{path + "/" + key, "numbers"};
-        out[i] = Float(v[i], path + "/" + key + "/" + std::to_string(i));
+        const std::string at = path + "/" + key + "/" + std::to_string(i);
+        if (!v[i].is_number()) throw AssetFileError{at, "a number"};
+        out[i] = Float(v[i], at);
     }
     return out;
 }
