@@ -75,16 +75,11 @@ RoadRoute::LinkFilter DoorSideOf(const GameObject& place) {
     return [facing](const Vector3& direction) { return glm::cross(direction, facing).y > 0.0f; };
 }
 
-// The bus's size along its length, from its solid boxes and wheels: the front bumper and the
-// rear axle, in its local z.
-struct BusShape {
-    float front = 0.0f;
-    float rear = 0.0f;
-    float rearAxle = 0.0f;
-    float wheelbase = 1.0f;
-};
+}  // namespace
 
-BusShape ShapeOf(const VehicleController& bus) {
+// The bus's size along its length, from its solid boxes and wheels: its ends and the rear
+// axle, in its local z.
+RouteDriver::BusShape RouteDriver::ShapeOf(const VehicleController& bus) {
     BusShape shape;
     const Transform& root = bus.transform();
     for (const BoxCollider* box : bus.gameObject().GetComponentsInChildren<BoxCollider>()) {
@@ -106,6 +101,8 @@ BusShape ShapeOf(const VehicleController& bus) {
     }
     return shape;
 }
+
+namespace {
 
 std::uint32_t ObstacleMask() {
     return Layers::ALL & ~(Layers::MaskOf(GameLayers::PLAYER) | Layers::MaskOf(GameLayers::PASSENGER) |
@@ -237,6 +234,7 @@ bool RouteDriver::BeginDrive() {
     }
     place_ = place->name();
     zone_ = place->GetComponent<TriggerCheckSpeed>();
+    shape_ = ShapeOf(*bus);
     bypass_.reset();
     queuedFor_ = 0.0f;
     progress_ = bestProgress_ = 0.0f;
@@ -258,7 +256,7 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
     }
     const float speed = bus->speed() / KMH;
     progress_ = route_->Progress(bus->transform().position());
-    KeepBypassing(progress_ + ShapeOf(*bus).front, ClearAhead(progress_, nullptr), dt, speed);
+    KeepBypassing(progress_ + shape_.front, ClearAhead(progress_, nullptr), dt, speed);
     const float target = TargetSpeed(progress_);
     const bool hold = target < 0.05f && speed < 0.5f;
     Pedal(input, hold ? -1.0f : Mathf::Clamp(SPEED_GAIN * (target - speed), -1.0f, 1.0f), Steer(*bus));
@@ -311,7 +309,7 @@ float RouteDriver::TargetSpeed(float s) const {
 // Metres from the bus's front to the first solid thing on its way within LOOK_AHEAD, or
 // LOOK_AHEAD when clear.
 float RouteDriver::ClearAhead(float s, std::string* what) const {
-    return Clear(s + ShapeOf(*Bus()).front, LOOK_AHEAD, bypass_, what);
+    return Clear(s + shape_.front, LOOK_AHEAD, bypass_, what);
 }
 
 // Metres from route position `start` to the first solid thing within `reach` along the way a
@@ -345,7 +343,7 @@ void RouteDriver::KeepBypassing(float front, float gap, float dt, float speed) {
     if (bypass_) {
         // Back as soon as the bus's own lane is clear from its tail up to where it would rejoin
         // it (the obstacle may have driven off, or be behind); past the obstacle only then.
-        const float tail = progress_ + ShapeOf(*Bus()).rear;
+        const float tail = progress_ + shape_.rear;
         const float rest = std::max(bypass_->to + RAMP, front + RAMP) - tail;
         if (Clear(tail, rest, std::nullopt, nullptr) >= rest) {
             bypass_->to = std::min(bypass_->to, progress_);
@@ -391,7 +389,7 @@ float RouteDriver::CornerSpeed(float s) const {
 // Stopping before a stop line on the way (a red light, a closed gate), its front at the line.
 float RouteDriver::StopLineSpeed(float s) const {
     float limit = INFINITY;
-    const float front = ShapeOf(*Bus()).front;
+    const float front = shape_.front;
     RoadRoute probe = *route_;
     for (const Vector3& line : StopLines::Now()) {
         const float at = probe.Progress(line);
@@ -403,7 +401,7 @@ float RouteDriver::StopLineSpeed(float s) const {
 
 // Pure pursuit: the steering that puts the rear axle on an arc through a point ahead on the route.
 float RouteDriver::Steer(const VehicleController& bus) const {
-    const BusShape shape = ShapeOf(bus);
+    const BusShape& shape = shape_;
     const Transform& t = bus.transform();
     const float speed = bus.speed() / KMH;
     const float reach = 5.0f + 0.8f * speed;

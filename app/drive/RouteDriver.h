@@ -55,6 +55,14 @@ public:
 private:
     enum class Outcome { Going, Done };
 
+    struct BusShape {
+        float front = 0.0f;
+        float rear = 0.0f;
+        float rearAxle = 0.0f;
+        float wheelbase = 1.0f;
+    };
+    static BusShape ShapeOf(const VehicleController& bus);
+
     // A sideways move of the way between two route positions, ramped in and out over RAMP.
     struct Bypass {
         float from;
@@ -107,6 +115,7 @@ private:
     float bestProgress_ = 0.0f;
     float progressAt_ = 0.0f;
     float stillFor_ = 0.0f;
+    BusShape shape_;
     std::optional<Bypass> bypass_;
     float queuedFor_ = 0.0f;
 };
