@@ -29,3 +29,16 @@ endif()
 set_tests_properties(sprite_window PROPERTIES LABELS hud
   ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${AK_TEST_DIR}/lsan.supp"
   SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
+# The README's first trip in the window, closed by a mouse click on the result's continue button.
+# A whole drive drawn by llvmpipe: minutes, not seconds.
+add_executable(test_trip_window ${AK_TEST_DIR}/TripWindowTest.cpp)
+target_link_libraries(test_trip_window PRIVATE ak_test_support ak_app)
+if(AK_XVFB_RUN)
+  add_test(NAME trip_window COMMAND ${AK_XVFB_RUN} -a -s "-screen 0 1280x720x24" $<TARGET_FILE:test_trip_window>)
+else()
+  add_test(NAME trip_window COMMAND test_trip_window)
+endif()
+set_tests_properties(trip_window PROPERTIES LABELS hud TIMEOUT 1800
+  ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${AK_TEST_DIR}/lsan.supp"
+  SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
