@@ -5,7 +5,7 @@
 
 #include "engine/render/AssetFile.h"
 #include "engine/render/TextureAssets.h"
-#include "engine/render/texture/Canvas.h"
+#include "engine/render/texture/PaintCanvas.h"
 
 namespace ak {
 namespace {
@@ -48,7 +48,7 @@ constexpr float BODY_TOP = 41.0f;     // first row of the livery proper
 
 // Tinted side glass with pillars every 64 px in u 0..0.875; the last eighth is the clear
 // windscreen glass (mostly see-through: the glass material blends by this alpha).
-void GlassBand(Canvas& c) {
+void GlassBand(PaintCanvas& c) {
     c.Clear(0, 0, 512, GLASS_BAND);
     c.Gradient(0, 0, 448, GLASS_BAND, Rgb(0.32f, 0.42f, 0.5f, 0.8f), Rgb(0.08f, 0.12f, 0.16f, 0.9f));
     c.Line(0, 6, 448, 2, 3, Rgb(1, 1, 1, 0.25f));
@@ -57,14 +57,14 @@ void GlassBand(Canvas& c) {
     c.Rect(0, GLASS_BAND, 512, BODY_TOP - GLASS_BAND, Rgb(0.1f, 0.1f, 0.1f));
 }
 
-void Wave(Canvas& c, float y, float amplitude, float periods, float width, const Color& color) {
+void Wave(PaintCanvas& c, float y, float amplitude, float periods, float width, const Color& color) {
     for (float x = 0; x < 512; x += 4) {
         const auto at = [&](float px) { return y + amplitude * std::sin(px / 512.0f * periods * 2 * PI); };
         c.Line(x, at(x), x + 4, at(x + 4), width, color);
     }
 }
 
-void PaintLivery(Canvas& c, const Livery& l) {
+void PaintLivery(PaintCanvas& c, const Livery& l) {
     const float h = 256.0f - BODY_TOP;
     c.Gradient(0, BODY_TOP, 512, h, l.base, Shade(l.base, 0.85f));
     switch (l.pattern) {
@@ -93,7 +93,7 @@ void PaintLivery(Canvas& c, const Livery& l) {
     GlassBand(c);
 }
 
-void PaintRim(Canvas& c, float cx, float cy, int style) {
+void PaintRim(PaintCanvas& c, float cx, float cy, int style) {
     const Color steel = Rgb(0.78f, 0.8f, 0.82f), dark = Rgb(0.15f, 0.15f, 0.16f), chrome = Rgb(0.93f, 0.94f, 0.96f);
     const Color face = style % 2 == 0 ? steel : chrome;
     c.Disc(cx, cy, 62, Rgb(0.08f, 0.08f, 0.08f));
@@ -116,13 +116,13 @@ void PaintRim(Canvas& c, float cx, float cy, int style) {
 }
 
 std::shared_ptr<const TextureImage> Rims() {
-    Canvas c(512, 256, Rgb(0.08f, 0.08f, 0.08f));
+    PaintCanvas c(512, 256, Rgb(0.08f, 0.08f, 0.08f));
     for (int i = 0; i < 8; ++i) PaintRim(c, 64.0f + 128.0f * static_cast<float>(i % 4), 64.0f + 128.0f * static_cast<float>(i / 4), i);
     return c.Image();
 }
 
 std::shared_ptr<const TextureImage> Lamp() {
-    Canvas c(64, 128, Rgb(0.75f, 0.75f, 0.72f));
+    PaintCanvas c(64, 128, Rgb(0.75f, 0.75f, 0.72f));
     c.Gradient(0, 0, 64, 56, Rgb(0.82f, 0.82f, 0.8f), Rgb(0.6f, 0.6f, 0.58f));
     c.Gradient(0, 72, 64, 56, Rgb(1, 1, 0.95f), Rgb(1, 0.95f, 0.8f));
     c.Disc(32, 100, 18, Rgb(1, 1, 1));
@@ -131,7 +131,7 @@ std::shared_ptr<const TextureImage> Lamp() {
 
 // The road runs along v: one texture covers 10 m across and 20 m along.
 std::shared_ptr<const TextureImage> Road() {
-    Canvas c(256, 512, Rgb(0.24f, 0.24f, 0.26f));
+    PaintCanvas c(256, 512, Rgb(0.24f, 0.24f, 0.26f));
     c.Grain(0, 0, 256, 512, 0.12f, 7);
     const Color paint = Rgb(0.95f, 0.95f, 0.92f);
     c.Rect(8, 0, 5, 512, paint);
@@ -141,14 +141,14 @@ std::shared_ptr<const TextureImage> Road() {
 }
 
 std::shared_ptr<const TextureImage> Zebra() {
-    Canvas c(256, 256, Rgb(0.24f, 0.24f, 0.26f));
+    PaintCanvas c(256, 256, Rgb(0.24f, 0.24f, 0.26f));
     c.Grain(0, 0, 256, 256, 0.12f, 11);
     for (float x = 8; x < 256; x += 32) c.Rect(x, 16, 18, 224, Rgb(0.95f, 0.95f, 0.92f));
     return c.Image();
 }
 
 std::shared_ptr<const TextureImage> OfficeWindows() {
-    Canvas c(256, 256, Rgb(0.7f, 0.72f, 0.74f));
+    PaintCanvas c(256, 256, Rgb(0.7f, 0.72f, 0.74f));
     for (float y = 8; y < 256; y += 32) {
         c.Gradient(0, y, 256, 22, Rgb(0.35f, 0.5f, 0.62f), Rgb(0.15f, 0.25f, 0.35f));
         for (float x = 0; x < 256; x += 32) c.Rect(x, y, 3, 22, Rgb(0.55f, 0.57f, 0.6f));
@@ -157,7 +157,7 @@ std::shared_ptr<const TextureImage> OfficeWindows() {
 }
 
 std::shared_ptr<const TextureImage> ShopFront() {
-    Canvas c(256, 256, Rgb(0.92f, 0.88f, 0.78f));
+    PaintCanvas c(256, 256, Rgb(0.92f, 0.88f, 0.78f));
     c.Rect(0, 40, 256, 36, Rgb(0.75f, 0.15f, 0.1f));
     c.TextCentred(128, 58, 2.5f, "TOKO", Rgb(1, 1, 0.9f));
     for (float x = 24; x < 256; x += 112) {
@@ -169,7 +169,7 @@ std::shared_ptr<const TextureImage> ShopFront() {
 }
 
 std::shared_ptr<const TextureImage> HouseWall() {
-    Canvas c(256, 128, Rgb(0.95f, 0.92f, 0.82f));
+    PaintCanvas c(256, 128, Rgb(0.95f, 0.92f, 0.82f));
     c.Rect(0, 104, 256, 24, Rgb(0.55f, 0.45f, 0.35f));
     c.Rect(40, 36, 48, 44, Rgb(0.35f, 0.25f, 0.15f));
     c.Rect(44, 40, 40, 36, Rgb(0.3f, 0.45f, 0.55f));
@@ -180,7 +180,7 @@ std::shared_ptr<const TextureImage> HouseWall() {
 }
 
 std::shared_ptr<const TextureImage> RoofTiles() {
-    Canvas c(128, 128, Rgb(0.7f, 0.3f, 0.18f));
+    PaintCanvas c(128, 128, Rgb(0.7f, 0.3f, 0.18f));
     for (float y = 0; y < 128; y += 16) {
         c.Rect(0, y + 12, 128, 4, Rgb(0.5f, 0.2f, 0.12f));
         const float shift = static_cast<int>(y / 16) % 2 == 0 ? 0.0f : 8.0f;
@@ -190,7 +190,7 @@ std::shared_ptr<const TextureImage> RoofTiles() {
     return c.Image();
 }
 
-void Gauge(Canvas& c, float cx, float cy, float r, const char* label) {
+void Gauge(PaintCanvas& c, float cx, float cy, float r, const char* label) {
     c.Disc(cx, cy, r, Rgb(0.05f, 0.05f, 0.06f));
     c.Ring(cx, cy, r - 4, r, Rgb(0.7f, 0.7f, 0.72f));
     for (int i = 0; i <= 10; ++i) {
@@ -203,7 +203,7 @@ void Gauge(Canvas& c, float cx, float cy, float r, const char* label) {
 }
 
 std::shared_ptr<const TextureImage> Dashboard() {
-    Canvas c(512, 128, Rgb(0.12f, 0.12f, 0.13f));
+    PaintCanvas c(512, 128, Rgb(0.12f, 0.12f, 0.13f));
     Gauge(c, 150, 64, 56, "km/h");
     Gauge(c, 300, 64, 56, "rpm");
     c.Rect(390, 30, 90, 60, Rgb(0.05f, 0.2f, 0.1f));
@@ -212,7 +212,7 @@ std::shared_ptr<const TextureImage> Dashboard() {
 }
 
 std::shared_ptr<const TextureImage> Tread() {
-    Canvas c(64, 64, Rgb(0.1f, 0.1f, 0.1f));
+    PaintCanvas c(64, 64, Rgb(0.1f, 0.1f, 0.1f));
     for (float y = 0; y < 64; y += 8) c.Line(8, y, 56, y + 4, 3, Rgb(0.04f, 0.04f, 0.04f));
     return c.Image();
 }
@@ -237,7 +237,7 @@ std::shared_ptr<const TextureImage> Sign(const json& entry, const std::string& p
     const Color background = ReadColor(entry, "background", path, Rgb(0.1f, 0.3f, 0.7f));
     const Color ink = ReadColor(entry, "color", path, Rgb(1, 1, 1));
     const float w = size[0], h = size[1];
-    Canvas c(static_cast<int>(w), static_cast<int>(h), background);
+    PaintCanvas c(static_cast<int>(w), static_cast<int>(h), background);
     const float frame = std::max(2.0f, h * 0.04f);
     c.Rect(0, 0, w, frame, ink);
     c.Rect(0, h - frame, w, frame, ink);
@@ -245,7 +245,7 @@ std::shared_ptr<const TextureImage> Sign(const json& entry, const std::string& p
     c.Rect(w - frame, 0, frame, h, ink);
     const float rowHeight = (h - 4 * frame) / static_cast<float>(lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const float widest = Canvas::TextWidth(lines[i], 1.0f);
+        const float widest = PaintCanvas::TextWidth(lines[i], 1.0f);
         const float scale = std::max(1.0f, std::min((w - 6 * frame) / std::max(widest, 1.0f), rowHeight / 9.0f));
         c.TextCentred(w * 0.5f, 2 * frame + rowHeight * (static_cast<float>(i) + 0.5f), scale, lines[i], ink);
     }
@@ -257,7 +257,7 @@ using Painted = std::vector<std::pair<std::string, std::shared_ptr<const Texture
 Painted PaintFixedSet() {
     Painted out;
     for (int i = 0; i < CodeTextures::LIVERY_COUNT; ++i) {
-        Canvas c(512, 256);
+        PaintCanvas c(512, 256);
         PaintLivery(c, LIVERIES[i]);
         out.emplace_back(CodeTextures::LiveryName(i), c.Image());
     }

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/TextureAssets.h"
-#include "engine/render/texture/Canvas.h"
+#include "engine/render/texture/PaintCanvas.h"
 #include "engine/render/texture/CodeTextures.h"
 
 namespace ak::test {
@@ -42,8 +42,8 @@ TEST(CodeTextures, SignsDrawTheirTextAndABadSignFileAddsNone) {
     EXPECT_TRUE(log.Contains("content/signs.json: /signs/1/lines: expected")) << log.Lines().at(0).text;
 }
 
-TEST(Canvas, ClipsShapesAtTheEdgesAndBlendsByAlpha) {
-    Canvas c(4, 4, Color{0, 0, 0, 1});
+TEST(PaintCanvas, ClipsShapesAtTheEdgesAndBlendsByAlpha) {
+    PaintCanvas c(4, 4, Color{0, 0, 0, 1});
     c.Rect(-10, -10, 12, 12, Color{1, 0, 0, 1});
     c.Rect(2, 2, 10, 10, Color{0, 0, 1, 0.5f});
     const auto image = c.Image();
@@ -56,10 +56,10 @@ TEST(Canvas, ClipsShapesAtTheEdgesAndBlendsByAlpha) {
     EXPECT_EQ(px(3, 3)[3], 255);
 }
 
-TEST(Canvas, TextKeepsItsLastGlyphHoweverManyStrokesTheLineHas) {
+TEST(PaintCanvas, TextKeepsItsLastGlyphHoweverManyStrokesTheLineHas) {
     const std::string text = "MWMWMWMWMWMWMWMWMWMW";
-    const float width = Canvas::TextWidth(text, 2.0f);
-    Canvas c(static_cast<int>(width) + 8, 24, Color{0, 0, 0, 1});
+    const float width = PaintCanvas::TextWidth(text, 2.0f);
+    PaintCanvas c(static_cast<int>(width) + 8, 24, Color{0, 0, 0, 1});
     c.Text(0, 4, 2.0f, text, Color{1, 1, 1, 1});
     const auto image = c.Image();
     int inkInLastGlyph = 0;

@@ -13,9 +13,9 @@
 
 namespace ak {
 
-class Canvas {
+class PaintCanvas {
 public:
-    Canvas(int width, int height, const Color& background = Color::White());
+    PaintCanvas(int width, int height, const Color& background = Color::White());
 
     int width() const { return image_.width; }
     int height() const { return image_.height; }

@@ -1,4 +1,4 @@
-#include "engine/render/texture/Canvas.h"
+#include "engine/render/texture/PaintCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -43,7 +43,7 @@ std::vector<float> FontQuads(std::string_view text) {
 
 }  // namespace
 
-Canvas::Canvas(int width, int height, const Color& background) {
+PaintCanvas::PaintCanvas(int width, int height, const Color& background) {
     image_.width = width;
     image_.height = height;
     image_.rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
@@ -51,7 +51,7 @@ Canvas::Canvas(int width, int height, const Color& background) {
     for (std::size_t i = 3; i < image_.rgba.size(); i += 4) image_.rgba[i] = Byte(background.a);
 }
 
-void Canvas::Blend(int x, int y, const Color& c) {
+void PaintCanvas::Blend(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= image_.width || y >= image_.height) return;
     std::uint8_t* p = &image_.rgba[(static_cast<std::size_t>(y) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(x)) * 4];
     // Straight (not premultiplied) alpha, "over" the pixel already there.
@@ -65,7 +65,7 @@ void Canvas::Blend(int x, int y, const Color& c) {
     p[3] = Byte(out);
 }
 
-void Canvas::Clear(float x, float y, float w, float h) {
+void PaintCanvas::Clear(float x, float y, float w, float h) {
     const Span s = Clip(x, y, w, h, image_.width, image_.height);
     for (int py = s.y0; py < s.y1; ++py) {
         for (int px = s.x0; px < s.x1; ++px) {
@@ -74,14 +74,14 @@ void Canvas::Clear(float x, float y, float w, float h) {
     }
 }
 
-void Canvas::Rect(float x, float y, float w, float h, const Color& color) {
+void PaintCanvas::Rect(float x, float y, float w, float h, const Color& color) {
     const Span s = Clip(x, y, w, h, image_.width, image_.height);
     for (int py = s.y0; py < s.y1; ++py) {
         for (int px = s.x0; px < s.x1; ++px) Blend(px, py, color);
     }
 }
 
-void Canvas::Gradient(float x, float y, float w, float h, const Color& top, const Color& bottom) {
+void PaintCanvas::Gradient(float x, float y, float w, float h, const Color& top, const Color& bottom) {
     const Span s = Clip(x, y, w, h, image_.width, image_.height);
     for (int py = s.y0; py < s.y1; ++py) {
         const float t = h > 1 ? std::clamp((static_cast<float>(py) - y) / (h - 1), 0.0f, 1.0f) : 0.0f;
@@ -91,9 +91,9 @@ void Canvas::Gradient(float x, float y, float w, float h, const Color& top, cons
     }
 }
 
-void Canvas::Disc(float cx, float cy, float radius, const Color& color) { Ring(cx, cy, 0.0f, radius, color); }
+void PaintCanvas::Disc(float cx, float cy, float radius, const Color& color) { Ring(cx, cy, 0.0f, radius, color); }
 
-void Canvas::Ring(float cx, float cy, float inner, float outer, const Color& color) {
+void PaintCanvas::Ring(float cx, float cy, float inner, float outer, const Color& color) {
     const Span s = Clip(cx - outer, cy - outer, outer * 2, outer * 2, image_.width, image_.height);
     for (int py = s.y0; py < s.y1; ++py) {
         for (int px = s.x0; px < s.x1; ++px) {
@@ -103,7 +103,7 @@ void Canvas::Ring(float cx, float cy, float inner, float outer, const Color& col
     }
 }
 
-void Canvas::Line(float x0, float y0, float x1, float y1, float width, const Color& color) {
+void PaintCanvas::Line(float x0, float y0, float x1, float y1, float width, const Color& color) {
     const float r = width * 0.5f;
     const Span s = Clip(std::min(x0, x1) - r, std::min(y0, y1) - r, std::abs(x1 - x0) + width, std::abs(y1 - y0) + width,
                         image_.width, image_.height);
@@ -117,7 +117,7 @@ void Canvas::Line(float x0, float y0, float x1, float y1, float width, const Col
     }
 }
 
-void Canvas::Grain(float x, float y, float w, float h, float amount, std::uint32_t seed) {
+void PaintCanvas::Grain(float x, float y, float w, float h, float amount, std::uint32_t seed) {
     const Span s = Clip(x, y, w, h, image_.width, image_.height);
     for (int py = s.y0; py < s.y1; ++py) {
         for (int px = s.x0; px < s.x1; ++px) {
@@ -132,7 +132,7 @@ void Canvas::Grain(float x, float y, float w, float h, float amount, std::uint32
     }
 }
 
-void Canvas::Text(float x, float y, float scale, std::string_view text, const Color& color) {
+void PaintCanvas::Text(float x, float y, float scale, std::string_view text, const Color& color) {
     const std::vector<float> quads = FontQuads(text);
     for (std::size_t q = 0; q + 3 < quads.size(); q += 4) {
         Rect(x + quads[q] * scale, y + quads[q + 1] * scale, (quads[q + 2] - quads[q]) * scale,
@@ -140,12 +140,12 @@ void Canvas::Text(float x, float y, float scale, std::string_view text, const Co
     }
 }
 
-float Canvas::TextWidth(std::string_view text, float scale) {
+float PaintCanvas::TextWidth(std::string_view text, float scale) {
     std::string copy(text);
     return static_cast<float>(stb_easy_font_width(copy.data())) * scale;
 }
 
-void Canvas::TextCentred(float cx, float cy, float scale, std::string_view text, const Color& color) {
+void PaintCanvas::TextCentred(float cx, float cy, float scale, std::string_view text, const Color& color) {
     Text(cx - TextWidth(text, scale) * 0.5f, cy - 3.5f * scale, scale, text, color);
 }
 
