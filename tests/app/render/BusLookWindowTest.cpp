@@ -1,5 +1,5 @@
-// The test town's first trip in a window (under Xvfb in CI): the bus looks the same from the
-// chase camera before anyone boards and after passengers have sat down in it.
+// The test town's first trip in a window (under Xvfb in CI): with passengers seated in it, the
+// bus is still drawn from its own model.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include "app/desktop/DesktopGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "packages/vehicle/VehicleController.h"
 #include "tests/app/desktop/WindowTestSupport.h"
@@ -30,14 +31,25 @@ struct Shot {
 
 long FrameAfter(double seconds) { return static_cast<long>(std::ceil(seconds / DT)); }
 
+// The bus's own renderers, not those of the people it carries.
+void ShowBusModel(const VehicleController& bus, bool shown) {
+    for (MeshRenderer* r : bus.gameObject().GetComponentsInChildren<MeshRenderer>(true)) {
+        if (!r->gameObject().GetComponentInParent<PassengerBehaviour>()) r->SetEnabled(shown);
+    }
+}
+
 TEST(LookWindow, TheBusIsDrawnWhilePassengersSitInIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!DesktopGame::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
     // Own folder per process: builds of other branches run this test at the same time.
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ak-look-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    // Before boarding at terminal A; driving on from the stop with the passengers seated.
-    std::vector<Shot> shots{{3.0, (dir / "ak-look-empty.png").string()}, {56.0, (dir / "ak-look-seated.png").string()}};
+    // Driving on from the stop with the passengers seated: as the game draws it, then three
+    // frames later with the bus's own model switched off. Where the bus is, the two must differ,
+    // or the bus was not drawn in the first.
+    constexpr double SEATED = 56.0;
+    std::vector<Shot> shots{{SEATED, (dir / "ak-look-seated.png").string()},
+                            {SEATED + 3 * DT, (dir / "ak-look-hidden.png").string()}};
     RunOptions options;
     options.frontEnd = FrontEnd::Desktop;
     options.scene = "TestTown";
@@ -52,6 +64,7 @@ TEST(LookWindow, TheBusIsDrawnWhilePassengersSitInIt) {
         const VehicleController* bus = PlayerBus::Find();
         const Camera* camera = Camera::main();
         if (!bus || !camera) return;
+        if (frame == FrameAfter(SEATED) + 1) ShowBusModel(*bus, false);
         for (Shot& s : shots) {
             // Before the next frame is stepped the world is as the shot's frame drew it.
             if (frame != FrameAfter(s.seconds)) continue;
@@ -60,8 +73,7 @@ TEST(LookWindow, TheBusIsDrawnWhilePassengersSitInIt) {
         }
     });
     ASSERT_EQ(game.Run(GameSetup(options.scene, options.sceneFile)), 0);
-    EXPECT_EQ(shots[0].seated, 0u);
-    ASSERT_GT(shots[1].seated, 0u) << "nobody sat down in the bus";
+    ASSERT_GT(shots[0].seated, 0u) << "nobody sat down in the bus";
     std::array<float, 3> mean[2];
     for (std::size_t i = 0; i < 2; ++i) {
         const test::Picture picture(shots[i].path);
@@ -74,9 +86,9 @@ TEST(LookWindow, TheBusIsDrawnWhilePassengersSitInIt) {
     std::filesystem::remove_all(dir);
     float difference = 0.0f;
     for (std::size_t c = 0; c < 3; ++c) difference = std::max(difference, std::abs(mean[0][c] - mean[1][c]));
-    EXPECT_LT(difference, 40.0f) << "where the bus is, the picture should still show the bus: "
-                                 << mean[1][0] << "," << mean[1][1] << "," << mean[1][2] << " against " << mean[0][0]
-                                 << "," << mean[0][1] << "," << mean[0][2];
+    EXPECT_GT(difference, 40.0f) << "with passengers seated the bus should be drawn: " << mean[0][0] << "," << mean[0][1]
+                                 << "," << mean[0][2] << " with it, " << mean[1][0] << "," << mean[1][1] << ","
+                                 << mean[1][2] << " without";
 }
 
 }  // namespace

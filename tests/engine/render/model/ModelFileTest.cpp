@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"TooFewPoints", R"({"lathe": [[0, 0]]})", "/models/1/parts/1/lathe"},
                       BrokenCase{"LaterModel", R"({"model": "Bad"})", "/models/1/parts/1/model"},
                       BrokenCase{"NestedInGroup", R"({"group": [{"box": [1, 1, 1]}, {"cylinder": [1, "tall"]}]})",
-                                 "/models/1/parts/1/group/1/cylinder"},
+                                 "/models/1/parts/1/group/1/cylinder/1"},
                       BrokenCase{"BadMirror", R"({"box": [1, 1, 1], "mirror": "w"})", "/models/1/parts/1/mirror"},
                       BrokenCase{"ZeroRepeat", R"({"box": [1, 1, 1], "repeat": [0, 1, 0, 0]})", "/models/1/parts/1/repeat"},
                       BrokenCase{"TooFewSides", R"({"cylinder": [1, 1], "sides": 2})", "/models/1/parts/1/sides"},
