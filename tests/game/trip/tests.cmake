@@ -8,19 +8,21 @@ set_tests_properties(trip_first_trip_end_to_end PROPERTIES LABELS "trip;drives"
 \[ +0.02\] trip start at TerminalA
 .*route: stopped in Halte-01, 0.[0-9] m [a-z ]+ its middle. the door is offered
 .*door open at Halte-01, displayed distance 3.65
-.*passengers: 3 on board, 3 seated
-\[ +[0-9.]+\] route: boarded, 3 seated
+.*passengers: 2 on board, 2 seated
+\[ +[0-9.]+\] route: boarded, 2 seated
 .*door closed at Halte-01, displayed distance 3.65
 .*route: stopped in TerminalB, 0.[0-9] m [a-z ]+ its middle. the door is offered
-.*trip end: 3 seated, displayed distance 7.65. passenger bonus 675, distance bonus 229, telolet bonus 0, total 904
+.*trip end: 2 seated, displayed distance 7.65. passenger bonus 450, distance bonus 229, telolet bonus 0, total 679. wallet 1000000
 .*door open at TerminalB, displayed distance 7.65
-.*passengers: 0 on board, 3 seated
+.*passengers: 0 on board, 2 seated
+.*route: press ContinueButton
+.*result closed: credited 679, wallet 1000679
 .*end of the run: 1 trip\(s\) ended
 exit=0]])
 
 # A sample of seeds at each step the route script must handle, among them drives where traffic
 # stands in the bus's lane and the driver goes round it: each trip completes, boards and pays.
-foreach(case "16;0.0222222222;45" "20;0.0166666667;60" "27;0.0333333333;30")
+foreach(case "16;0.0222222222;45" "29;0.0166666667;60" "27;0.0333333333;30")
   list(GET case 0 seed)
   list(GET case 1 dt)
   list(GET case 2 rate)
@@ -29,7 +31,7 @@ foreach(case "16;0.0222222222;45" "20;0.0166666667;60" "27;0.0333333333;30")
   set_tests_properties(trip_first_trip_seed_${seed}_at_1_${rate} PROPERTIES LABELS "trip;drives"
     PASS_REGULAR_EXPRESSION [[same transcript twice
 .*door open at Halte-01.*route: boarded, [1-9] seated
-.*trip end: [1-9] seated, displayed distance [0-9.]+. passenger bonus [1-9][0-9]*, distance bonus [1-9][0-9]*, telolet bonus 0, total [1-9][0-9]*
-.*door open at TerminalB.*passengers: 0 on board.*end of the run: 1 trip\(s\) ended
+.*trip end: [1-9] seated, displayed distance [0-9.]+. passenger bonus [1-9][0-9]*, distance bonus [1-9][0-9]*, telolet bonus 0, total [1-9][0-9]*. wallet [0-9]+
+.*door open at TerminalB.*passengers: 0 on board.*result closed: credited [1-9][0-9]*.*end of the run: 1 trip\(s\) ended
 exit=0]])
 endforeach()
