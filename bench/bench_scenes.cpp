@@ -1,7 +1,8 @@
 // Scene loading and cloning costs: a synchronous load of a scene file with 10,000 objects and
 // 30,000 components (fields of several kinds, references by absolute and relative path, action
-// list bindings), and Instantiate of a 50-object template whose components point inside it.
-// Last line: figure: load-ms-10k=<x> instantiate-us-50=<y>
+// list bindings) and its unloading (the frame that destroys them), and Instantiate of a
+// 50-object template whose components point inside it, with its destruction.
+// Last line: figure: load-ms-10k=<x> unload-ms-10k=<u> instantiate-us-50=<y> destroy-us-50=<d>
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +28,9 @@ namespace ak {
 namespace {
 
 double g_loadMs = 0.0;
+double g_unloadMs = 0.0;
 double g_instantiateUs = 0.0;
+double g_destroyUs = 0.0;
 
 class Mover : public Component {
 public:
@@ -135,18 +138,32 @@ using Clock = std::chrono::steady_clock;
 void BM_LoadScene10k(benchmark::State& state) {
     const Content content;
     double ms = 0.0;
+    double unloadMs = 0.0;
     long loads = 0;
     for (auto _ : state) {
         Runtime rt;
         SceneManager::SetContentRoot(content.root);
         const auto t0 = Clock::now();
         Scene* scene = SceneManager::LoadScene("Big");
-        ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        const auto t1 = Clock::now();
+        ms += std::chrono::duration<double, std::milli>(t1 - t0).count();
         ++loads;
-        if (!scene || rt.registry().LiveCount() < 40000) state.SkipWithError("the scene did not load whole");
+        if (!scene || rt.registry().LiveCount() < 40000) {
+            state.SkipWithError("the scene did not load whole");
+            return;
+        }
+        // Unloaded for another scene, as a level change does: the frame that destroys it all.
+        rt.SetActiveScene(rt.CreateScene("Next"));
+        const auto t2 = Clock::now();
+        rt.UnloadScene(*scene);
+        rt.Tick(0.02f);
+        unloadMs += std::chrono::duration<double, std::milli>(Clock::now() - t2).count();
+        if (rt.registry().LiveCount() >= 40000) state.SkipWithError("the scene did not unload");
     }
     g_loadMs = ms / static_cast<double>(loads);
+    g_unloadMs = unloadMs / static_cast<double>(loads);
     state.counters["ms/load"] = g_loadMs;
+    state.counters["ms/unload"] = g_unloadMs;
 }
 BENCHMARK(BM_LoadScene10k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -160,7 +177,9 @@ void BM_Instantiate50(benchmark::State& state) {
         return;
     }
     double us = 0.0;
+    double destroyUs = 0.0;
     long clones = 0;
+    long destroyed = 0;
     std::vector<Ref<GameObject>> live;
     for (auto _ : state) {
         const auto t0 = Clock::now();
@@ -168,12 +187,18 @@ void BM_Instantiate50(benchmark::State& state) {
         us += std::chrono::duration<double, std::micro>(Clock::now() - t0).count();
         ++clones;
         if (live.size() < 200) continue;
+        // Destroyed in batches, with the frame that carries it out, per clone.
+        const auto t1 = Clock::now();
         for (const Ref<GameObject>& r : live) Destroy(r);
-        live.clear();
         rt.Tick(0.02f);
+        destroyUs += std::chrono::duration<double, std::micro>(Clock::now() - t1).count();
+        destroyed += static_cast<long>(live.size());
+        live.clear();
     }
     g_instantiateUs = us / static_cast<double>(clones);
+    g_destroyUs = destroyed ? destroyUs / static_cast<double>(destroyed) : 0.0;
     state.counters["us/clone"] = g_instantiateUs;
+    state.counters["us/destroy"] = g_destroyUs;
 }
 BENCHMARK(BM_Instantiate50)->Unit(benchmark::kMicrosecond);
 
@@ -182,6 +207,7 @@ BENCHMARK(BM_Instantiate50)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     return ak::bench::Main(argc, argv, [] {
-        return ak::bench::Format("load-ms-10k=%.1f instantiate-us-50=%.1f", ak::g_loadMs, ak::g_instantiateUs);
+        return ak::bench::Format("load-ms-10k=%.1f unload-ms-10k=%.1f instantiate-us-50=%.1f destroy-us-50=%.1f", ak::g_loadMs,
+                                 ak::g_unloadMs, ak::g_instantiateUs, ak::g_destroyUs);
     });
 }

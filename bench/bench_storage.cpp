@@ -1,6 +1,11 @@
-// Durable save latency against the physical limit of a durable write on the same disk: each round
-// times one SaveFile::Save and one 4 KiB append + fdatasync to a file in the same folder,
-// alternating which goes first. Then times loads of a saved key.
+// Durable save latency against the physical limit of a durable write on the same disk, phase for
+// phase: SQLite's write-ahead log first grows (each commit appends to the file) and, once
+// checkpointed, wraps and overwrites the room it already has. Each round times one
+// SaveFile::Save, sees from the log's size which phase it was in, and times the same kind of 4 KiB
+// durable write on a file in the same folder (an append + fdatasync while the log grows, an
+// overwrite of a preallocated file + fdatasync once it wraps), alternating which goes first.
+// Then times loads of a saved key.
+// Last line: figure: save-p50-ratio=<x> save-p99-ratio=<y> save-p99-us=<z> load-us=<w>
 //
 //     bench_storage [folder]      (default: a fresh folder under the working directory)
 //
@@ -35,20 +40,45 @@ double Percentile(std::vector<double> samples, double p) {
     return samples[index];
 }
 
-class DurableAppend {
+constexpr std::size_t BLOCK = 4096;
+constexpr std::size_t PREALLOCATED = 4 << 20;
+
+// 4 KiB durable writes: appended to a growing file, or over a preallocated one, round and round.
+class DurableWrites {
 public:
-    explicit DurableAppend(const std::filesystem::path& file)
-        : fd_(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644)), block_(4096, 'a') {}
-    ~DurableAppend() { ::close(fd_); }
-    bool Ok() const { return fd_ >= 0; }
-    bool Write() const {
-        return ::write(fd_, block_.data(), block_.size()) == static_cast<ssize_t>(block_.size()) && ::fdatasync(fd_) == 0;
+    explicit DurableWrites(const std::filesystem::path& folder)
+        : append_(::open((folder / "append.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0644)),
+          overwrite_(::open((folder / "overwrite.bin").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)),
+          block_(BLOCK, 'a') {
+        for (std::size_t at = 0; overwrite_ >= 0 && at < PREALLOCATED; at += BLOCK) {
+            if (::pwrite(overwrite_, block_.data(), BLOCK, static_cast<off_t>(at)) != static_cast<ssize_t>(BLOCK)) break;
+        }
+        if (overwrite_ >= 0) ::fsync(overwrite_);
+    }
+    ~DurableWrites() {
+        ::close(append_);
+        ::close(overwrite_);
+    }
+    bool Ok() const { return append_ >= 0 && overwrite_ >= 0; }
+    bool Append() const { return ::write(append_, block_.data(), BLOCK) == static_cast<ssize_t>(BLOCK) && ::fdatasync(append_) == 0; }
+    bool Overwrite() {
+        const auto at = static_cast<off_t>(next_);
+        next_ = (next_ + BLOCK) % PREALLOCATED;
+        return ::pwrite(overwrite_, block_.data(), BLOCK, at) == static_cast<ssize_t>(BLOCK) && ::fdatasync(overwrite_) == 0;
     }
 
 private:
-    int fd_;
+    int append_;
+    int overwrite_;
     std::string block_;
+    std::size_t next_ = 0;
 };
+
+std::uintmax_t SizeOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size;
+}
 
 }  // namespace
 
@@ -63,42 +93,55 @@ int main(int argc, char** argv) {
         std::printf("warning: %s is on tmpfs; both figures measure memory, not a disk\n", folder.c_str());
     }
 
-    std::vector<double> saves, appends, loads;
+    std::vector<double> saves, baselines, loads;
+    int growing = 0;
     {
         ak::SaveFile file(folder / "bench.db");
-        DurableAppend append(folder / "append.bin");
-        if (!file.Store().IsDurable() || !append.Ok()) {
+        const std::filesystem::path log = folder / "bench.db-wal";
+        DurableWrites durable(folder);
+        if (!file.Store().IsDurable() || !durable.Ok()) {
             std::fprintf(stderr, "cannot write in %s\n", folder.c_str());
             return 1;
         }
         std::vector<std::string> keys;
         for (int k = 0; k < KEYS; ++k) keys.push_back("key" + std::to_string(k));
 
+        bool lastGrew = true;
         for (int i = 0; i < WARMUP + ROUNDS; ++i) {
             const auto timeSave = [&] {
                 const auto start = Clock::now();
                 const bool ok = file.Save(static_cast<std::int32_t>(i), keys[static_cast<std::size_t>(i % KEYS)]);
                 return ok ? Micros(Clock::now() - start) : -1.0;
             };
-            const auto timeAppend = [&] {
+            const auto timeBaseline = [&](bool grows) {
                 const auto start = Clock::now();
-                return append.Write() ? Micros(Clock::now() - start) : -1.0;
+                const bool ok = grows ? durable.Append() : durable.Overwrite();
+                return ok ? Micros(Clock::now() - start) : -1.0;
             };
-            double save = 0, durable = 0;
+            double save = 0, baseline = 0;
             if (i % 2 == 0) {
+                const std::uintmax_t before = SizeOf(log);
                 save = timeSave();
-                durable = timeAppend();
+                const bool grows = SizeOf(log) > before;
+                baseline = timeBaseline(grows);
+                growing += grows && i >= WARMUP;
+                lastGrew = grows;
             } else {
-                durable = timeAppend();
+                // The phase of the save to come: the log grows unless the last save found room.
+                const bool grows = lastGrew;
+                baseline = timeBaseline(grows);
+                const std::uintmax_t before = SizeOf(log);
                 save = timeSave();
+                growing += grows && i >= WARMUP;
+                lastGrew = SizeOf(log) > before;
             }
-            if (save < 0 || durable < 0) {
+            if (save < 0 || baseline < 0) {
                 std::fprintf(stderr, "a write failed in round %d\n", i);
                 return 1;
             }
             if (i >= WARMUP) {
                 saves.push_back(save);
-                appends.push_back(durable);
+                baselines.push_back(baseline);
             }
         }
         std::int64_t sink = 0;
@@ -112,16 +155,17 @@ int main(int argc, char** argv) {
     if (ownFolder) std::filesystem::remove_all(folder);
 
     const double saveP50 = Percentile(saves, 0.50);
-    const double appendP50 = Percentile(appends, 0.50);
-    std::printf("folder: %s, %d rounds\n", folder.c_str(), ROUNDS);
-    std::printf("%-28s %10s %10s %10s\n", "microseconds", "p50", "p90", "p99");
-    std::printf("%-28s %10.1f %10.1f %10.1f\n", "save (WAL, synchronous=FULL)", saveP50, Percentile(saves, 0.90),
-                Percentile(saves, 0.99));
-    std::printf("%-28s %10.1f %10.1f %10.1f\n", "append 4 KiB + fdatasync", appendP50, Percentile(appends, 0.90),
-                Percentile(appends, 0.99));
-    std::printf("%-28s %10.2f %10.2f %10.2f\n", "load", Percentile(loads, 0.50), Percentile(loads, 0.90),
+    const double baseP50 = Percentile(baselines, 0.50);
+    const double saveP99 = Percentile(saves, 0.99);
+    const double baseP99 = Percentile(baselines, 0.99);
+    std::printf("folder: %s, %d rounds, %d while the log grew\n", folder.c_str(), ROUNDS, growing);
+    std::printf("%-34s %10s %10s %10s\n", "microseconds", "p50", "p90", "p99");
+    std::printf("%-34s %10.1f %10.1f %10.1f\n", "save (WAL, synchronous=FULL)", saveP50, Percentile(saves, 0.90), saveP99);
+    std::printf("%-34s %10.1f %10.1f %10.1f\n", "4 KiB write + fdatasync, same phase", baseP50,
+                Percentile(baselines, 0.90), baseP99);
+    std::printf("%-34s %10.2f %10.2f %10.2f\n", "load", Percentile(loads, 0.50), Percentile(loads, 0.90),
                 Percentile(loads, 0.99));
-    std::printf("figure: save-p50-ratio=%.2f save-p99-us=%.0f load-us=%.2f\n", saveP50 / appendP50,
-                Percentile(saves, 0.99), Percentile(loads, 0.50));
+    std::printf("figure: save-p50-ratio=%.2f save-p99-ratio=%.2f save-p99-us=%.0f load-us=%.2f\n", saveP50 / baseP50,
+                saveP99 / baseP99, saveP99, Percentile(loads, 0.50));
     return 0;
 }

@@ -1,12 +1,20 @@
-// The test town in steady traffic: 20 live cars on the lanes and 30 passengers (20 seated in
-// the bus, 10 walking off to a meeting point far away), frames of 1/45 s after a warm-up; the
-// median frame time and the heap allocations per frame.
-// Last line: figure: frame-us=<x> allocs-per-frame=<y>
+// The test town in steady traffic, by number of cars: cars spread evenly along the lanes, and
+// passengers (two in three seated in the bus, the others walking off to a meeting point far
+// away), frames of 1/45 s after a warm-up; the median frame time and the heap allocations
+// (malloc included) per frame.
+//
+//     bench_trip [cars [passengers]]    one run; without arguments 0, 20, 50 and 100 cars, 30 passengers
+//
+// Last line: figure: frame-us-20=<a> frame-us-100=<b> allocs-per-frame=<most of any run>
+// (for one run: figure: frame-us-<cars>=<a> allocs-per-frame=<c>)
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "app/headless/ScratchDataFolder.h"
@@ -15,7 +23,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
-#include "game/core/BusElementAssistant.h"
 #include "game/core/GameManager.h"
 #include "game/infra/GameTypes.h"
 #include "game/infra/ObjectPool.h"
@@ -30,36 +37,58 @@ namespace ak {
 namespace {
 
 constexpr float DT = 1.0f / 45.0f;
-constexpr int CARS = 20;
-constexpr int SEATED = 20;
-constexpr int WALKING = 10;
 constexpr int WARM_UP = 45 * 10;
 constexpr int FRAMES = 45 * 40;
+constexpr int DEFAULT_PASSENGERS = 30;
 
-double g_frameUs = 0.0;
-double g_allocsPerFrame = 0.0;
+struct Result {
+    double frameUs = 0.0;
+    double allocsPerFrame = 0.0;
+};
+std::map<int, Result> g_results;
 
-// Every lane waypoint of the town, in hierarchy order.
+// Every lane waypoint of the town that leads somewhere, in hierarchy order.
 std::vector<Waypoint*> LaneNodes() {
     std::vector<Waypoint*> nodes;
     for (const GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
-        if (root->name() == "Lanes") nodes = root->GetComponentsInChildren<Waypoint>();
+        if (root->name() != "Lanes") continue;
+        for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
+            if (w->Next()) nodes.push_back(w);
+        }
     }
     return nodes;
 }
 
-void Populate() {
-    AIManager* traffic = AIManager::_Instance.Get();
-    traffic->SetMaxAI(2);
+// Car k of n stands at (k + 1/2) / n of the lanes' whole length, on its lane, facing along it.
+void PlaceCars(int cars) {
     const std::vector<Waypoint*> nodes = LaneNodes();
-    for (int i = 0; i < CARS; ++i) {
-        if (AIWheelDrive* car = AIManager::AI()) car->PlaceOn(*nodes[static_cast<std::size_t>(i * 11) % nodes.size()]);
+    std::vector<float> lengths;
+    float total = 0.0f;
+    for (const Waypoint* w : nodes) {
+        lengths.push_back(glm::length(w->Next()->transform().position() - w->transform().position()));
+        total += lengths.back();
     }
-    for (int i = 0; i < SEATED; ++i) ObjectPool::Spawn(*AIManager::Passenger()).SitOnBus();
+    std::size_t segment = 0;
+    float start = 0.0f;
+    for (int k = 0; k < cars; ++k) {
+        const float at = (static_cast<float>(k) + 0.5f) * total / static_cast<float>(cars);
+        while (segment + 1 < nodes.size() && start + lengths[segment] < at) start += lengths[segment++];
+        AIWheelDrive* car = AIManager::AI();
+        if (!car) return;
+        Waypoint& from = *nodes[segment];
+        car->PlaceOn(from);
+        const float t = lengths[segment] > 0.0f ? (at - start) / lengths[segment] : 0.0f;
+        car->transform().SetPosition(glm::mix(from.transform().position(), from.Next()->transform().position(), t));
+    }
+}
+
+void PlacePassengers(int passengers) {
+    const int seated = passengers * 2 / 3;
+    for (int i = 0; i < seated; ++i) ObjectPool::Spawn(*AIManager::Passenger()).SitOnBus();
     GameObject& far = GameObject::Create("FarAway");
     far.transform().SetPosition({-300, 0, 300});
     GameManager::terminal = &far.AddComponent<PassengerWaypoint>();
-    for (int i = 0; i < WALKING; ++i) {
+    for (int i = 0; i < passengers - seated; ++i) {
         PassengerBehaviour& p = ObjectPool::Spawn(*AIManager::Passenger(), {-8, 0, 20.0f + static_cast<float>(i)},
                                                   Quat::Identity, nullptr);
         p.GetOffBus();
@@ -67,42 +96,75 @@ void Populate() {
     }
 }
 
-void BM_TestTownFrame(benchmark::State& state) {
+void TownFrame(benchmark::State& state, int cars, int passengers) {
     const ScratchDataFolder fresh;
     const int quiet = Log::AddSink([](const LogLine&) {});
-    Runtime rt;
-    AudioToolkit sound(AudioLibrary::LoadDefault().value_or(AudioLibrary{}), std::make_unique<SilentAudioBackend>());
-    RegisterGameTypes();
-    SceneManager::LoadScene("TestTown");
-    rt.Tick(DT);
-    Populate();
-    for (int i = 0; i < WARM_UP; ++i) rt.Tick(DT);
-
-    std::vector<double> us;
-    us.reserve(FRAMES);
-    long allocations = 0;
-    for (auto _ : state) {
-        const long before = bench::AllocationCount();
-        const auto t0 = std::chrono::steady_clock::now();
+    {
+        Runtime rt;
+        AudioToolkit sound(AudioLibrary::LoadDefault().value_or(AudioLibrary{}), std::make_unique<SilentAudioBackend>());
+        RegisterGameTypes();
+        SceneManager::LoadScene("TestTown");
         rt.Tick(DT);
-        us.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-        allocations += bench::AllocationCount() - before;
+        AIManager* traffic = AIManager::_Instance.Get();
+        traffic->maxAI = cars;
+        PlaceCars(cars);
+        PlacePassengers(passengers);
+        for (int i = 0; i < WARM_UP; ++i) rt.Tick(DT);
+
+        std::vector<double> us;
+        us.reserve(FRAMES);
+        long allocations = 0;
+        for (auto _ : state) {
+            const long before = bench::AllocationCount();
+            const auto t0 = std::chrono::steady_clock::now();
+            rt.Tick(DT);
+            const auto t1 = std::chrono::steady_clock::now();
+            allocations += bench::AllocationCount() - before;
+            us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
+        std::nth_element(us.begin(), us.begin() + static_cast<std::ptrdiff_t>(us.size() / 2), us.end());
+        Result& r = g_results[cars];
+        r.frameUs = us[us.size() / 2];
+        r.allocsPerFrame = static_cast<double>(allocations) / static_cast<double>(us.size());
+        state.counters["median-us"] = r.frameUs;
+        state.counters["allocs/frame"] = r.allocsPerFrame;
+        state.counters["live-cars"] = traffic->spawnedAI;
     }
-    std::nth_element(us.begin(), us.begin() + static_cast<std::ptrdiff_t>(us.size() / 2), us.end());
-    g_frameUs = us[us.size() / 2];
-    g_allocsPerFrame = static_cast<double>(allocations) / static_cast<double>(us.size());
-    state.counters["median-us"] = g_frameUs;
-    state.counters["allocs/frame"] = g_allocsPerFrame;
-    state.counters["live-cars"] = AIManager::_Instance.Get()->spawnedAI;
     Log::RemoveSink(quiet);
 }
-BENCHMARK(BM_TestTownFrame)->Iterations(FRAMES)->Unit(benchmark::kMicrosecond);
+
+std::string Figure() {
+    double allocs = 0.0;
+    for (const auto& [cars, r] : g_results) allocs = std::max(allocs, r.allocsPerFrame);
+    if (g_results.size() == 1) {
+        const auto& [cars, r] = *g_results.begin();
+        return bench::Format("frame-us-%d=%.1f allocs-per-frame=%.2f", cars, r.frameUs, allocs);
+    }
+    return bench::Format("frame-us-20=%.1f frame-us-100=%.1f allocs-per-frame=%.2f", g_results[20].frameUs,
+                         g_results[100].frameUs, allocs);
+}
 
 }  // namespace
 }  // namespace ak
 
 int main(int argc, char** argv) {
-    return ak::bench::Main(argc, argv, [] {
-        return ak::bench::Format("frame-us=%.1f allocs-per-frame=%.2f", ak::g_frameUs, ak::g_allocsPerFrame);
-    });
+    // Plain numbers are ours (cars, then passengers); the rest is Google Benchmark's.
+    std::vector<int> numbers;
+    std::vector<char*> rest;
+    for (int i = 0; i < argc; ++i) {
+        char* end = nullptr;
+        const long n = i > 0 ? std::strtol(argv[i], &end, 10) : -1;
+        if (i > 0 && end && *end == '\0' && n >= 0) numbers.push_back(static_cast<int>(n));
+        else rest.push_back(argv[i]);
+    }
+    const int passengers = numbers.size() > 1 ? numbers[1] : ak::DEFAULT_PASSENGERS;
+    const std::vector<int> counts = numbers.empty() ? std::vector<int>{0, 20, 50, 100} : std::vector<int>{numbers[0]};
+    for (const int cars : counts) {
+        benchmark::RegisterBenchmark(("TestTownFrame/cars:" + std::to_string(cars)).c_str(),
+                                     [cars, passengers](benchmark::State& s) { ak::TownFrame(s, cars, passengers); })
+            ->Iterations(ak::FRAMES)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    int count = static_cast<int>(rest.size());
+    return ak::bench::Main(count, rest.data(), ak::Figure);
 }

@@ -1,4 +1,5 @@
-// Input scripts, in both forms: the first byte picks the text or the JSON file.
+// Scripted drives (timed and route entries), in both forms: the first byte picks the text or
+// the JSON file.
 #include "app/script/ScriptFile.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"

@@ -148,7 +148,8 @@ def wiper(on):
 def headlight(mode):
     lamp = '<path d="M58,30 C28,30 22,98 58,98 Z" stroke-width="9"/>'
     if mode == "off":
-        return glyph(off(lamp))
+        dark_beams = "".join(f'<line x1="72" y1="{y}" x2="108" y2="{y}"/>' for y in (40, 64, 88))
+        return glyph(off(lamp + dark_beams))
     color = GREEN if mode == "low" else BLUE
     if mode == "low":
         beams = "".join(f'<line x1="72" y1="{y}" x2="110" y2="{y + 12}"/>' for y in (36, 58, 80))

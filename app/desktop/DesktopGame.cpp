@@ -60,6 +60,7 @@ int DesktopGame::Run(const std::function<bool(Runtime&)>& setup) {
                 if (!session->HandleEvents() || runtime.QuitRequested() || drive.Stopped()) break;
                 drive.BeforeFrame(dt);
                 session->Frame(dt);
+                drawCalls_ = session->drawCalls();
                 transcript.Frame();
                 drive.AfterFrame();
                 if (!pacing_) continue;

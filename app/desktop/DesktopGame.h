@@ -32,12 +32,15 @@ public:
     int Run(const std::function<bool(Runtime&)>& setup);
     // Frames run, after Run.
     long frames() const { return frames_; }
+    // Draw calls of the last frame, after Run (the benchmark's figure).
+    int drawCalls() const { return drawCalls_; }
 
 private:
     RunOptions options_;
     FrameObserver observer_;
     bool pacing_ = true;
     long frames_ = 0;
+    int drawCalls_ = 0;
 };
 
 }  // namespace ak

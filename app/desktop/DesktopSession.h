@@ -37,6 +37,8 @@ public:
     void SetPlayerInput(bool on) { playerInput_ = on; }
     void Frame(float dt);
     double simulatedTime() const { return simulated_; }
+    // Draw calls of the last frame drawn.
+    int drawCalls() const { return renderer_.drawCalls(); }
     // True when every --screenshot-at file was written; otherwise logs the ones that were not.
     bool ScreenshotsWritten() const;
 

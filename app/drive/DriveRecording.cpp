@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace ak {
 namespace {
@@ -36,7 +37,10 @@ bool ReadLine(const std::string& line, DriveRecording& rec, std::string& error) 
     const std::string value = space == std::string::npos ? std::string() : line.substr(space + 1);
     if (key == "seed") return Number(value, rec.seed) || (error = "expected a seed 0 to 4294967295", false);
     if (key == "step") {
-        return (Number(value, rec.step) && std::isfinite(rec.step) && rec.step > 0.0f) || (error = "expected a step above 0 seconds", false);
+        // No longer than the runtime's largest step, which it would clamp to (as --dt).
+        const bool fits = Number(value, rec.step) && std::isfinite(rec.step) && rec.step > 0.0f &&
+                          rec.step <= TimeState{}.maximumDeltaTime;
+        return fits || (error = "expected a step above 0 and at most the runtime's largest step", false);
     }
     if (key == "scene") return rec.scene = value, true;
     if (key == "scene-file") return rec.sceneFile = value, true;

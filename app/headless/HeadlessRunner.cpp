@@ -33,13 +33,12 @@ int HeadlessRunner::Run(const std::function<bool(Runtime&)>& setup) {
                 ++frame;
             }
             transcript.Finish();
-            code = drive.Finish();
-            // Not a finished run: the game never quit, the drive never stopped, and no frame
+            // Not a finished run: the game never quit, the drive did not stop, and no frame
             // count was asked for.
-            if (!options_.frames && !runtime.QuitRequested() && !drive.Stopped()) {
-                Log::Error("headless run stopped at the safety limit of ", limit, " frames");
-                if (code == 0) code = 1;
-            }
+            const bool atSafetyLimit = !options_.frames && !runtime.QuitRequested() && !drive.Stopped();
+            if (atSafetyLimit) Log::Error("headless run stopped at the safety limit of ", limit, " frames");
+            code = drive.Finish();
+            if (atSafetyLimit && code == 0) code = 1;
             runtime.NotifyQuit();
         }
     }

@@ -91,7 +91,8 @@ void TripTranscript::Door(bool open) const {
 
 void TripTranscript::Passengers() {
     const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
-    const int onBoard = static_cast<int>(bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().size());
+    bus->gameObject().GetComponentsInChildren(onBoardScratch_);
+    const int onBoard = static_cast<int>(onBoardScratch_.size());
     const int seated = BusElementAssistant::TotalPassenger();
     if (onBoard == onBoard_ && seated == seated_) return;
     onBoard_ = onBoard;

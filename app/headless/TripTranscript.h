@@ -8,10 +8,13 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 
 namespace ak {
+
+class PassengerBehaviour;
 
 class TripTranscript {
 public:
@@ -44,6 +47,8 @@ private:
     int onBoard_ = 0;
     int seated_ = 0;
     int tripsEnded_ = 0;
+    // Kept, so the look every frame allocates nothing.
+    std::vector<PassengerBehaviour*> onBoardScratch_;
 };
 
 }  // namespace ak

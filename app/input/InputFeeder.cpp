@@ -65,10 +65,11 @@ void InputFeeder::MouseButton(const SDL_MouseButtonEvent& button, bool down, Inp
     if (index != 0) return;
     if (down) {
         const bool wasEditing = pointer_.editing();
-        if (!pointer_.Press(hits, at_)) {
-            input.BeginTouch(TOUCH_FINGER, bottomUp_);
-            touching_ = true;
-        }
+        // A finger is a touch wherever it lands, as on a phone: the HUD's empty area tells the
+        // game whether it is on the empty screen (UIManager::IsTouch).
+        pointer_.Press(hits, at_);
+        input.BeginTouch(TOUCH_FINGER, bottomUp_);
+        touching_ = true;
         if (pointer_.editing() && !wasEditing) SDL_StartTextInput();
         if (!pointer_.editing() && wasEditing) SDL_StopTextInput();
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the window's SDL events into the runtime's input between frames: keys (unless a text
 // input is being typed into), mouse buttons and position, the interface pointer (UiPointer),
-// touches for presses on the empty screen, text typing and the game controller. Positions go
+// a touch for every press (on a control too, as a finger on a phone), text typing and the game controller. Positions go
 // to the runtime in pixels from the bottom-left, as a touch screen reports them.
 
 #include <SDL.h>

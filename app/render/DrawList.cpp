@@ -70,13 +70,21 @@ Cell Cell::Of(const Vector3& p) {
     return {static_cast<int>(std::floor(p.x / DrawList::CELL_SIZE)), static_cast<int>(std::floor(p.z / DrawList::CELL_SIZE))};
 }
 
-void DrawList::Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes) {
+bool DrawList::LookedOutOf(const Bounds& world, const Vector3& eye) {
+    const Vector3 size = world.size();
+    if (std::max({size.x, size.y, size.z}) > HEAD_SIZE) return false;
+    const Vector3 d = glm::abs(eye - world.center());
+    return d.x <= world.extents().x && d.y <= world.extents().y && d.z <= world.extents().z;
+}
+
+void DrawList::Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes,
+                     const Vector3& eye) {
     CollectStatic(renderers, meshes);
     entries_.clear();
     for (const Renderer* r : renderers) {
         if (!r->Type().IsA(TypeOf<MeshRenderer>()) || IsStatic(*r)) continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh) continue;
+        if (!filter || !filter->mesh || LookedOutOf(r->bounds(), eye)) continue;
         const int mesh = meshes.Id(filter->mesh);
         const MeshData& data = meshes.Data(mesh);
         const Matrix4 model = r->transform().localToWorldMatrix();

@@ -3,13 +3,16 @@
 // grouping can be tested without a display:
 //
 // - Static batches: the mesh renderers of static objects (their static flag, or combined by
-//   StaticBatchingUtility) merged in world space into one mesh per (40 m ground cell, material,
+//   StaticBatchingUtility) merged in world space into one mesh per (80 m ground cell, material,
 //   ground look). Built again only when the set of static renderers, their meshes or their
 //   materials change; moving a static object afterwards does not move its batch, as static
 //   means.
 // - Instanced groups: every other mesh renderer (and every collider stand-in) as one copy of
 //   its mesh, grouped by (cell, mesh, sub-mesh, material, ground look): each group is one
 //   instanced draw.
+//
+// A small moving thing the main camera is inside (the driver's head, seen from the cabin) is left
+// out, as it would fill the view from within.
 //
 // Every item carries its world bounds, so each pass (camera, shadow, mirror) culls whole items
 // against its own frustum; the runtime's visibility pass and its callbacks are not involved.
@@ -65,10 +68,16 @@ struct DrawItem {
 
 class DrawList {
 public:
-    static constexpr float CELL_SIZE = 40.0f;
+    static constexpr float CELL_SIZE = 80.0f;
 
-    // `renderers`: the enabled renderers (mesh renderers are picked out).
-    void Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes);
+    // Below this on every side, a moving thing the eye is inside is not drawn: the driver's own
+    // head in the cabin view.
+    static constexpr float HEAD_SIZE = 1.0f;
+
+    // `renderers`: the enabled renderers (mesh renderers are picked out); `eye`: the main camera.
+    void Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes,
+               const Vector3& eye);
+    static bool LookedOutOf(const Bounds& world, const Vector3& eye);
 
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<InstanceData>& instances() const { return instances_; }

@@ -22,7 +22,7 @@ float DistanceToBox(const Vector3& p, const Bounds& box) {
 
 }  // namespace
 
-void FrameLights::Gather(const std::vector<Light*>& lights) {
+void FrameLights::Gather(const std::vector<Light*>& lights, float night) {
     directional.clear();
     local.clear();
     bool anyDirectional = false;
@@ -43,9 +43,10 @@ void FrameLights::Gather(const std::vector<Light*>& lights) {
         if (l->type == LightType::Spot) out.cosCone = std::cos(glm::radians(std::clamp(l->spotAngle, 1.0f, 179.0f) * 0.5f));
         local.push_back(out);
     }
-    // A scene without any sun is lit by a default one so shapes read; a scene whose suns are all
-    // dark (night) stays dark.
-    if (!anyDirectional) directional.push_back({DEFAULT_SUN, Vector3(DEFAULT_SUN_LEVEL)});
+    // A scene without any sun is lit by a default one so shapes read, fading as the sky turns to
+    // night; a scene whose suns are all dark stays dark.
+    const float level = DEFAULT_SUN_LEVEL * (1.0f - std::clamp(night, 0.0f, 1.0f));
+    if (!anyDirectional && level > 0.0f) directional.push_back({DEFAULT_SUN, Vector3(level)});
 }
 
 void FrameLights::Nearest(const Bounds& box, std::vector<int>& out) const {

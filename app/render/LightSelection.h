@@ -2,7 +2,8 @@
 // The lights of a frame as the shaders take them, and the choice of the few that light one
 // draw: point and spot lights whose range reaches the draw's box, nearest first, at most
 // MAX_PER_DRAW. The sun is the first enabled directional light with some intensity (a default
-// one when the scene has none at all); further directional lights are added unshadowed.
+// one when the scene has none at all, dimmed by the sky's night blend); further directional
+// lights are added unshadowed.
 
 #include <cstddef>
 #include <vector>
@@ -34,7 +35,8 @@ struct FrameLights {
     std::vector<DirectionalLight> directional;  // [0] is the sun, which casts shadows
     std::vector<LocalLight> local;
 
-    void Gather(const std::vector<Light*>& lights);
+    // `night`: the sky's "_Blend", 0 by day to 1 by night.
+    void Gather(const std::vector<Light*>& lights, float night = 0.0f);
     // Indices into `local` of the lights for a draw covering `box`.
     void Nearest(const Bounds& box, std::vector<int>& out) const;
 };

@@ -12,7 +12,7 @@
 namespace ak {
 namespace {
 
-// A model file's bad line, as "line N: what was expected".
+// What is wrong with the line being read.
 struct ObjError {
     std::string what;
 };
@@ -28,42 +28,49 @@ float Coordinate(std::istringstream& words) {
     return x;
 }
 
-// 1-based, negatives count from the end; 0 (absent) only where `optional`.
+Vector3 Coordinates3(std::istringstream& words) {
+    const float x = Coordinate(words), y = Coordinate(words), z = Coordinate(words);
+    return {x, y, z};
+}
+
+// 1-based, negatives counting from the end; 0 when absent, which only the position may not be.
 std::size_t Index(std::string_view text, std::size_t count, bool optional, const std::string& word) {
     if (text.empty() && optional) return 0;
     long n = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec != std::errc() || end != text.data() + text.size()) throw ObjError{"expected a corner such as 7/2, found '" + word + "'"};
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        throw ObjError{"expected a corner such as 7/2/5, found '" + word + "'"};
+    }
     if (n < 0) n += static_cast<long>(count) + 1;
     if (n < 1 || static_cast<std::size_t>(n) > count) throw ObjError{"corner '" + word + "' names a vertex that is not there"};
     return static_cast<std::size_t>(n);
 }
 
-struct Lists {
-    std::vector<Vector3> positions, normals;
-    std::vector<Vector2> uvs;
+struct Corner {
+    std::size_t p = 0, t = 0, n = 0;
 };
 
-// "7/2/5", "7//5", "7/2" or "7", appended to `out`; false when it has no normal.
-bool AddCorner(const std::string& word, const Lists& lists, MeshData& out) {
-    const std::string_view w = word;
-    const std::size_t slash = w.find('/');
-    const std::size_t p = Index(w.substr(0, slash), lists.positions.size(), false, word);
-    std::string_view rest = slash == std::string_view::npos ? std::string_view{} : w.substr(slash + 1);
-    const std::size_t second = rest.find('/');
-    const std::size_t t = Index(rest.substr(0, second), lists.uvs.size(), true, word);
-    const std::string_view normal = second == std::string_view::npos ? std::string_view{} : rest.substr(second + 1);
-    const std::size_t n = Index(normal, lists.normals.size(), true, word);
-    out.positions.push_back(lists.positions[p - 1]);
-    out.uvs.push_back(t > 0 ? lists.uvs[t - 1] : Vector2(0.0f));
-    out.normals.push_back(n > 0 ? lists.normals[n - 1] : Vector3(0.0f));
-    return n > 0;
+// "7/2/5", "7//5", "7/2" or "7".
+Corner ReadCorner(const std::string& word, std::size_t positions, std::size_t uvs, std::size_t normals) {
+    std::string_view rest = word;
+    auto next = [&rest] {
+        const std::size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        return part;
+    };
+    Corner c;
+    c.p = Index(next(), positions, false, word);
+    c.t = Index(next(), uvs, true, word);
+    c.n = Index(next(), normals, true, word);
+    return c;
 }
 
 }  // namespace
 
 std::optional<MeshData> ObjMesh::Parse(std::string_view text, const std::string& origin) {
-    Lists lists;
+    std::vector<Vector3> positions, normals;
+    std::vector<Vector2> uvs;
     MeshData out;
     bool allNormals = true;
     std::istringstream lines{std::string(text)};
@@ -76,18 +83,22 @@ std::optional<MeshData> ObjMesh::Parse(std::string_view text, const std::string&
             std::string kind;
             words >> kind;
             if (kind == "v") {
-                const float x = Coordinate(words), y = Coordinate(words), z = Coordinate(words);
-                lists.positions.push_back({x, y, z});
+                positions.push_back(Coordinates3(words));
             } else if (kind == "vt") {
                 const float u = Coordinate(words), v = Coordinate(words);
-                lists.uvs.push_back({u, v});
+                uvs.push_back({u, v});
             } else if (kind == "vn") {
-                const float x = Coordinate(words), y = Coordinate(words), z = Coordinate(words);
-                lists.normals.push_back({x, y, z});
+                normals.push_back(Coordinates3(words));
             } else if (kind == "f") {
                 const auto first = static_cast<std::uint32_t>(out.positions.size());
                 std::uint32_t corners = 0;
-                for (std::string w; words >> w; ++corners) allNormals = AddCorner(w, lists, out) && allNormals;
+                for (std::string w; words >> w; ++corners) {
+                    const Corner c = ReadCorner(w, positions.size(), uvs.size(), normals.size());
+                    out.positions.push_back(positions[c.p - 1]);
+                    out.uvs.push_back(c.t > 0 ? uvs[c.t - 1] : Vector2(0.0f));
+                    out.normals.push_back(c.n > 0 ? normals[c.n - 1] : Vector3(0.0f));
+                    allNormals = allNormals && c.n > 0;
+                }
                 for (std::uint32_t i = 2; i < corners; ++i) out.indices.insert(out.indices.end(), {first, first + i - 1, first + i});
             }
         }

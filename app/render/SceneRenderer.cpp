@@ -16,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
+#include "packages/vehicle/VehicleCamera.h"
 
 namespace ak {
 namespace {
@@ -30,6 +31,14 @@ constexpr float SHADOW_AHEAD = 25.0f;
 constexpr float SHADOW_DEPTH = 300.0f;
 constexpr GLint TEXTURE_UNIT = 0;
 constexpr GLint SHADOW_UNIT = 1;
+// The driver's eyes are a hand's width from the windscreen pillar and the steering wheel.
+constexpr float CABIN_NEAR = 0.05f;
+// A mirror surface this near the eye shows the road behind (the cabin view's side mirror).
+constexpr float MIRROR_REACH = 8.0f;
+constexpr int MIRROR_WIDTH = 320;
+constexpr int MIRROR_HEIGHT = 160;
+constexpr float MIRROR_FOV = 35.0f;
+constexpr float MIRROR_FAR = 300.0f;
 // The sky's light on up-facing surfaces by day and by night.
 const Vector3 SKY_DAY(0.10f, 0.13f, 0.18f);
 const Vector3 SKY_NIGHT(0.01f, 0.015f, 0.03f);
@@ -54,7 +63,8 @@ SceneRenderer::SceneRenderer()
       depth_(shaders::DEPTH_VS, shaders::DEPTH_FS),
       color_(shaders::COLOR_VS, shaders::COLOR_FS),
       sky_(shaders::SKY_VS, shaders::SKY_FS),
-      shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false) {
+      shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false),
+      mirror_(MIRROR_WIDTH, MIRROR_HEIGHT, true) {
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceBuffer_);
 }
@@ -64,9 +74,71 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &skyVao_);
 }
 
+bool SceneRenderer::IsMirror(const Material* m) { return m && m->GetFloat("_Mirror") > 0.0f; }
+
 SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera) {
-    const Matrix4 viewProj = camera.projectionMatrix() * camera.worldToCameraMatrix();
+    Matrix4 projection = camera.projectionMatrix();
+    const VehicleCamera* vehicle = camera.gameObject().GetComponentInParent<VehicleCamera>();
+    if (vehicle && vehicle->currentMode() == VehicleCamera::CABIN && !camera.orthographic) {
+        projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
+                                           std::min(camera.nearClipPlane, CABIN_NEAR), camera.farClipPlane);
+    }
+    const Matrix4 viewProj = projection * camera.worldToCameraMatrix();
     return {viewProj, camera.transform().position(), Frustum(viewProj)};
+}
+
+void SceneRenderer::DrawMirror(const View& main) {
+    mirrorLive_ = false;
+    list_.Cull(main.frustum, visible_);
+    const DrawItem* glass = nullptr;
+    for (const DrawItem* item : visible_) {
+        if (item->batch < 0 && IsMirror(item->material)) {
+            glass = item;
+            break;
+        }
+    }
+    if (!glass) return;
+    // From the glass nearest the eye (a mesh may hold a mirror on each side: the one on the
+    // side of the nearest glass vertex), back along the vehicle that carries it; mirrored left
+    // to right.
+    const MeshData& data = meshStore_.Data(glass->mesh);
+    const SubMesh& part = data.subMeshes[static_cast<std::size_t>(glass->subMesh)];
+    Matrix4 model(1.0f);
+    Vector3 nearestLocal(0.0f);
+    float nearest = MIRROR_REACH;
+    for (std::size_t i = glass->firstInstance; i < glass->firstInstance + glass->instanceCount; ++i) {
+        const Matrix4& m = list_.instances()[i].model;
+        for (std::uint32_t k = part.firstIndex; k < part.firstIndex + part.indexCount; ++k) {
+            const Vector3& local = data.positions[data.indices[k]];
+            const float d = glm::length(Vector3(m * Vector4(local, 1.0f)) - main.eye);
+            if (d < nearest) {
+                nearest = d;
+                model = m;
+                nearestLocal = local;
+            }
+        }
+    }
+    if (nearest >= MIRROR_REACH) return;
+    Vector3 centre(0.0f);
+    int count = 0;
+    for (std::uint32_t k = part.firstIndex; k < part.firstIndex + part.indexCount; ++k) {
+        const Vector3& local = data.positions[data.indices[k]];
+        if ((local.x < 0.0f) != (nearestLocal.x < 0.0f)) continue;
+        centre += local;
+        ++count;
+    }
+    centre /= static_cast<float>(std::max(count, 1));
+    const Vector3 back = -glm::normalize(Vector3(model[2]));
+    const Vector3 eye = Vector3(model * Vector4(centre, 1.0f));
+    const Matrix4 view = glm::lookAtLH(eye, eye + back, Vector3(0, 1, 0));
+    const Matrix4 projection = glm::scale(Matrix4(1.0f), Vector3(-1, 1, 1)) *
+                               glm::perspectiveLH_NO(glm::radians(MIRROR_FOV),
+                                                     static_cast<float>(MIRROR_WIDTH) / MIRROR_HEIGHT, 0.3f, MIRROR_FAR);
+    const Matrix4 viewProj = projection * view;
+    mirror_.Bind();
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    DrawSurfaces({viewProj, eye, Frustum(viewProj)});
+    mirrorLive_ = true;
 }
 
 void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
@@ -74,17 +146,17 @@ void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     Camera* camera = Camera::main();
+    glClearColor(NO_CAMERA.r, NO_CAMERA.g, NO_CAMERA.b, 1.0f);
     if (camera) {
         Prepare(scene, camera->transform().position());
         DrawShadows(*camera);
+        DrawMirror(ViewOf(*camera));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
     glViewport(0, 0, width, height);
-    glClearColor(NO_CAMERA.r, NO_CAMERA.g, NO_CAMERA.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!camera) return;
     const View view = ViewOf(*camera);
-    DrawSky(view.viewProj);
     DrawSurfaces(view);
     stream_.Clear();
     for (Renderer* r : RenderWorld::Current().renderers()) {
@@ -105,7 +177,7 @@ void SceneRenderer::Prepare(const SceneCollector& scene, const Vector3& eye) {
     for (const StandIn& s : scene.standIns()) {
         if (!Contains(s, eye)) standIns_.push_back(s);
     }
-    list_.Build(RenderWorld::Current().renderers(), standIns_, meshStore_);
+    list_.Build(RenderWorld::Current().renderers(), standIns_, meshStore_, eye);
     SyncBatches();
     const std::vector<InstanceData>& instances = list_.instances();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -115,7 +187,7 @@ void SceneRenderer::Prepare(const SceneCollector& scene, const Vector3& eye) {
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(instances.size() * sizeof(InstanceData)), instances.data());
-    lights_.Gather(scene.lights());
+    lights_.Gather(scene.lights(), SkyBlend());
 }
 
 void SceneRenderer::SyncBatches() {
@@ -170,12 +242,16 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
 }
 
 void SceneRenderer::DrawSky(const Matrix4& viewProj) {
-    glDisable(GL_DEPTH_TEST);
+    // After the solid surfaces, at the far plane: only the pixels nothing covers are shaded.
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_FALSE);
     sky_.Use();
     sky_.Set("uInvViewProj", glm::inverse(viewProj));
     sky_.Set("uBlend", SkyBlend());
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     ++drawCalls_;
 }
 
@@ -240,6 +316,13 @@ void SceneRenderer::SetMaterial(const DrawItem& item) {
     lit_.Set("uColor", coloured ? m->color() : Color::White());
     lit_.Set("uGround", item.ground ? 1 : 0);
     lit_.Set("uEmission", m && m->HasProperty("_EmissionColor") ? Rgb(m->GetColor("_EmissionColor")) : Vector3(0.0f));
+    if (mirrorLive_ && IsMirror(m)) {
+        lit_.Set("uColor", Color::White());
+        lit_.Set("uHasTex", 1);
+        glBindTexture(GL_TEXTURE_2D, mirror_.color());
+        lit_.Set("uTexOffset", Vector2(0.0f));
+        return;
+    }
     const GlTexture* texture = m ? textures_.Find(m->mainTexture()) : nullptr;
     lit_.Set("uHasTex", texture ? 1 : 0);
     if (!texture) return;
@@ -250,16 +333,30 @@ void SceneRenderer::SetMaterial(const DrawItem& item) {
 void SceneRenderer::DrawSurfaces(const View& view) {
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    SetUpLit(view);
     list_.Cull(view.frustum, visible_);
+    // Solid surfaces near to far, so hidden pixels fail the depth test before they are shaded;
+    // see-through ones far to near over them.
+    const auto distance = [&view](const DrawItem* i) { return glm::length(i->bounds.center() - view.eye); };
+    const auto split = std::partition(visible_.begin(), visible_.end(), [](const DrawItem* i) { return !i->transparent; });
+    std::sort(visible_.begin(), split, [&](const DrawItem* a, const DrawItem* b) { return distance(a) < distance(b); });
+    std::sort(split, visible_.end(), [&](const DrawItem* a, const DrawItem* b) { return distance(a) > distance(b); });
+    SetUpLit(view);
     const DrawItem* last = nullptr;
-    for (const DrawItem* item : visible_) {
+    for (auto it = visible_.begin(); it != visible_.end(); ++it) {
+        const DrawItem* item = *it;
+        if (it == split) {
+            DrawSky(view.viewProj);
+            SetUpLit(view);
+            last = nullptr;
+            // Glass and other see-through surfaces: behind what is solid, without hiding each other.
+            glEnable(GL_BLEND);
+            glDepthMask(GL_FALSE);
+        }
         if (!last || last->material != item->material || last->ground != item->ground) SetMaterial(*item);
-        // Glass and other see-through surfaces: behind what is solid, without hiding each other.
-        if (item->transparent && (!last || !last->transparent)) glDepthMask(GL_FALSE);
         SetLocalLights(item->bounds);
         const GlMesh& mesh = MeshOf(*item);
         mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
@@ -267,6 +364,8 @@ void SceneRenderer::DrawSurfaces(const View& view) {
         ++drawCalls_;
         last = item;
     }
+    if (split == visible_.end()) DrawSky(view.viewProj);
+    glEnable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }
 

@@ -10,7 +10,8 @@
 // content/textures), "_EmissionColor" added unlit (times the texture). Lighting: ambient and
 // sky light from RenderSettings (ambient colour, the sky's "_Blend"), the sun (FrameLights)
 // with a shadow map that follows the camera, and per draw the nearest point and spot lights
-// that reach it. Fog as RenderSettings says.
+// that reach it. Fog as RenderSettings says. A mirror surface ("_Mirror") near the eye shows
+// the road behind, drawn first into a small texture from the glass looking back.
 
 #include <memory>
 #include <vector>
@@ -55,7 +56,13 @@ private:
         Frustum frustum{Matrix4(1.0f)};
     };
 
+    // The camera's view; the cabin view of a vehicle camera with a near plane close enough for
+    // the dashboard, the wheel and the windscreen frame.
     static View ViewOf(const Camera& camera);
+    // A material that shows the side mirror's view ("_Mirror" above 0).
+    static bool IsMirror(const Material* m);
+    // The road behind, into mirror_, when a mirror surface is close to the eye (the cabin view).
+    void DrawMirror(const View& main);
     void Prepare(const SceneCollector& scene, const Vector3& eye);
     const GlMesh& MeshOf(const DrawItem& item);
     void SyncBatches();
@@ -86,6 +93,8 @@ private:
     DrawList list_;
     FrameLights lights_;
     RenderTarget shadowMap_;
+    RenderTarget mirror_;
+    bool mirrorLive_ = false;  // mirror_ holds this frame's rear view
     Matrix4 shadowMatrix_{1.0f};
     bool shadows_ = false;
     TextureLibrary textures_{"textures", TextureWrap::Repeat, TextureLibrary::Source::CodeDrawnFirst};

@@ -4,9 +4,10 @@
 namespace ak::shaders {
 
 // Surfaces: per-vertex normals, texture coordinates and colours; one instance attribute set
-// (model matrix and colour) per drawn copy. Lit by a hemisphere of ambient and sky light, the
-// sun with its shadow map, up to three more directional lights, and the point and spot lights
-// chosen for the draw; emission on top; exponential fog.
+// (model matrix and colour) per drawn copy. The light that changes slowly over a surface is
+// worked out per vertex (a hemisphere of ambient and sky light, the directional lights, fog),
+// since software rasterisers pay for every instruction per pixel; the sun's shadow, the point
+// and spot lights chosen for the draw, the texture and emission are per pixel.
 inline constexpr const char* LIT_VS = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -16,15 +17,40 @@ layout(location = 4) in mat4 aModel;
 layout(location = 8) in vec4 aInstanceColor;
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
+uniform vec3 uCameraPos;
+uniform vec3 uAmbient;
+uniform vec3 uSkyLight;
+uniform int uDirCount;
+uniform vec3 uDirDir[4];
+uniform vec3 uDirColor[4];
+uniform float uFogDensity;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec4 vShadow;
+out vec3 vLight;  // ambient, sky and unshadowed light
+out vec3 vSun;    // the sun's light where nothing shades it
+out float vFog;
 void main() {
     vec4 w = aModel * vec4(aPos, 1.0);
+    vec3 n = normalize(transpose(inverse(mat3(aModel))) * aNormal);
+    vec3 toCam = uCameraPos - w.xyz;
+    // Two-sided: a plane seen from below is lit as its side facing the eye.
+    if (dot(n, toCam) < 0.0) n = -n;
+    float up = n.y * 0.5 + 0.5;
+    vec3 light = uAmbient * (0.75 + 0.25 * up) + uSkyLight * up;
+    vSun = vec3(0.0);
+    for (int i = 0; i < uDirCount; ++i) {
+        float d = max(dot(n, -uDirDir[i]), 0.0);
+        light += uDirColor[i] * 0.1;
+        if (i == 0) vSun = uDirColor[i] * d * 0.8;
+        else light += uDirColor[i] * d * 0.8;
+    }
+    vLight = light;
+    vFog = uFogDensity > 0.0 ? exp(-uFogDensity * length(toCam)) : 1.0;
     vWorld = w.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    vNormal = n;
     vUv = aUv;
     vColor = aColor * aInstanceColor;
     vShadow = uShadowMatrix * w;
@@ -37,13 +63,10 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vShadow;
+in vec3 vLight;
+in vec3 vSun;
+in float vFog;
 uniform vec4 uColor;
-uniform vec3 uAmbient;
-uniform vec3 uSkyLight;
-uniform vec3 uCameraPos;
-uniform int uDirCount;
-uniform vec3 uDirDir[4];
-uniform vec3 uDirColor[4];
 uniform int uShadows;
 uniform sampler2DShadow uShadowMap;
 uniform int uPointCount;
@@ -56,7 +79,6 @@ uniform int uHasTex;
 uniform sampler2D uTex;
 uniform vec2 uTexOffset;
 uniform vec3 uEmission;
-uniform float uFogDensity;
 uniform vec3 uFogColor;
 uniform int uGround;
 out vec4 fragColor;
@@ -65,40 +87,32 @@ float GroundPattern(vec3 p) {
     vec2 tile = floor(p.xz / 4.0);
     return 1.0 - mod(tile.x + tile.y, 2.0) * 0.12;
 }
-float Sunlit(float facing) {
-    if (uShadows == 0) return 1.0;
+float Sunlit() {
     vec3 p = vShadow.xyz / vShadow.w;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float bias = mix(0.0025, 0.0006, facing);
-    return texture(uShadowMap, vec3(p.xy, p.z - bias));
+    return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
 void main() {
-    vec3 toCam = uCameraPos - vWorld;
-    vec3 n = normalize(vNormal);
-    // Two-sided: a plane seen from below is lit as its side facing the eye.
-    if (dot(n, toCam) < 0.0) n = -n;
-    float up = n.y * 0.5 + 0.5;
-    vec3 light = uAmbient * (0.75 + 0.25 * up) + uSkyLight * up;
-    for (int i = 0; i < uDirCount; ++i) {
-        float d = max(dot(n, -uDirDir[i]), 0.0);
-        float lit = i == 0 ? Sunlit(d) : 1.0;
-        light += uDirColor[i] * (d * lit * 0.8 + 0.1);
-    }
-    for (int i = 0; i < uPointCount; ++i) {
-        vec3 l = uPointPos[i] - vWorld;
-        float dist = length(l);
-        vec3 dir = l / max(dist, 1e-4);
-        float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
-        float cone = smoothstep(uPointCone[i], mix(uPointCone[i], 1.0, 0.25), dot(-dir, uPointDir[i]));
-        light += uPointColor[i] * fall * fall * cone * max(dot(n, dir) * 0.8 + 0.2, 0.0);
+    vec3 light = vLight;
+    if (uShadows != 0) light += vSun * Sunlit();
+    else light += vSun;
+    if (uPointCount > 0) {
+        vec3 n = normalize(vNormal);
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 l = uPointPos[i] - vWorld;
+            float dist = length(l);
+            vec3 dir = l / max(dist, 1e-4);
+            float fall = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
+            float cone = smoothstep(uPointCone[i], mix(uPointCone[i], 1.0, 0.25), dot(-dir, uPointDir[i]));
+            light += uPointColor[i] * fall * fall * cone * max(dot(n, dir) * 0.8 + 0.2, 0.0);
+        }
     }
     vec4 base = uColor * vColor;
     vec4 texel = uHasTex != 0 ? texture(uTex, vUv + uTexOffset) : vec4(1.0);
     base *= texel;
     if (uGround != 0) base.rgb *= GroundPattern(vWorld);
     vec3 c = base.rgb * light + uEmission * texel.rgb;
-    float fog = uFogDensity > 0.0 ? exp(-uFogDensity * length(toCam)) : 1.0;
-    fragColor = vec4(mix(uFogColor, c, fog), base.a);
+    fragColor = vec4(mix(uFogColor, c, vFog), base.a);
 })";
 
 // The shadow map: depth only, from the sun.

@@ -1,6 +1,7 @@
 #pragma once
-// What every benchmark shares: a heap-allocation counter (the process's global operator new is
-// replaced by a counting one when this is linked) and a main that runs the registered
+// What every benchmark shares: a heap-allocation counter (the C library's malloc family is
+// replaced by counting ones when this is linked, so operator new, Bullet and SQLite all count;
+// under AddressSanitizer only operator new) and a main that runs the registered
 // benchmarks and ends with the "figure: ..." line.
 
 #include <functional>

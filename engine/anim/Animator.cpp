@@ -148,10 +148,14 @@ void Animator::Advance(Layer& layer, const AnimatorState& state, float delta) {
     const std::vector<const AnimationEvent*>& events = Resolved().events;
     // Delivered after the step: a called operation may play another state (or add components).
     due_.clear();
-    layer.ended = layer.head.Advance(delta, state.loop, [&](float from, float to, bool includesFrom) {
+    const auto collect = [&](float from, float to, bool includesFrom) {
         for (const AnimationEvent* e : events) {
             if (e->state == state.stateName && Playhead::Covers(e->time, from, to, includesFrom)) due_.push_back(e);
         }
+    };
+    // One captured reference keeps the std::function off the heap.
+    layer.ended = layer.head.Advance(delta, state.loop, [&collect](float from, float to, bool includesFrom) {
+        collect(from, to, includesFrom);
     });
     for (std::size_t i = 0; i < due_.size(); ++i) due_[i]->Deliver(gameObject());
 }

@@ -20,7 +20,7 @@ Vector3 Vec(const json& pose, const char* key, const std::string& path) {
 float Number(const json& pose, const char* key, const std::string& path, float fallback) {
     if (!pose.contains(key)) return fallback;
     if (!pose.at(key).is_number()) throw AssetFileError{path + "/" + key, "a number"};
-    return pose.at(key).get<float>();
+    return detail::Float(pose.at(key), path + "/" + key);
 }
 
 PartPose ReadPose(const std::string& part, const json& pose, const std::string& path) {

@@ -81,13 +81,19 @@ public:
     template <class T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
+        GetComponentsInChildren(out, includeInactive);
+        return out;
+    }
+    // The same into `out` (cleared first), which a caller that looks every frame keeps.
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
         Walk(includeInactive, [&](const GameObject& o) {
             for (const auto& c : o.components_) {
                 if (auto* t = As<T>(*c)) out.push_back(t);
             }
             return true;
         });
-        return out;
     }
     // This object first, then up through its ancestors.
     template <class T>

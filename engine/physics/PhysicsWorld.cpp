@@ -25,6 +25,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "engine/physics/internal/BodyState.h"
 #include "engine/physics/internal/BulletContext.h"
+#include "engine/physics/internal/BulletHeap.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderState.h"
 #include "engine/physics/internal/ContactReport.h"
@@ -91,7 +92,16 @@ void EraseOwned(std::vector<std::unique_ptr<T>>& v, const T* value) {
 
 // ---- construction and settings --------------------------------------------------------------
 
-PhysicsWorld::PhysicsWorld() : bullet_(std::make_unique<BulletContext>()), report_(std::make_unique<ContactReport>(matrix_)) {
+namespace {
+
+std::unique_ptr<BulletContext> MakeContext() {
+    bullet::UsePooledHeap();
+    return std::make_unique<BulletContext>();
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : bullet_(MakeContext()), report_(std::make_unique<ContactReport>(matrix_)) {
     bullet_->dispatcher.SetSink(report_.get());
     btDiscreteDynamicsWorld& world = bullet_->world;
     world.setGravity(btVector3(0.0f, -9.81f, 0.0f));
@@ -136,7 +146,6 @@ void PhysicsWorld::Add(Collider& collider) {
     c.serial = nextSerial_++;
     collider.state_ = &c;
     colliders_.push_back(std::move(owned));
-    byId_[c.id] = &c;
     c.watch = &Watch(collider.transform());
     c.watch->colliders.push_back(&c);
     Attach(c, FindBody(collider.transform()));
@@ -150,7 +159,6 @@ void PhysicsWorld::Remove(Collider& collider) {
     Detach(*c);
     EraseValue(c->watch->colliders, c);
     Unwatch(c->watch);
-    byId_.erase(c->id);
     collider.state_ = nullptr;
     EraseOwned(colliders_, c);
 }
@@ -284,16 +292,22 @@ void PhysicsWorld::Remove(WheelCollider& wheel) {
 }
 
 TransformWatch& PhysicsWorld::Watch(Transform& t) {
-    std::unique_ptr<TransformWatch>& watch = watches_[&t];
-    if (!watch) watch = std::make_unique<TransformWatch>(t, *this);
-    return *watch;
+    if (auto* watch = dynamic_cast<TransformWatch*>(t.listener())) return *watch;
+    if (spareWatches_.empty()) spareWatches_.push_back(std::make_unique<TransformWatch>(*this));
+    watches_.push_back(std::move(spareWatches_.back()));
+    spareWatches_.pop_back();
+    watches_.back()->Bind(t);
+    return *watches_.back();
 }
 
 void PhysicsWorld::Unwatch(TransformWatch*& watch) {
     TransformWatch* w = std::exchange(watch, nullptr);
     if (!w->Empty()) return;
     EraseValue(moved_, w);
-    watches_.erase(&w->transform);
+    w->Unbind();
+    const auto it = std::find_if(watches_.begin(), watches_.end(), [w](const auto& p) { return p.get() == w; });
+    spareWatches_.push_back(std::move(*it));
+    watches_.erase(it);
 }
 
 void TransformWatch::TransformChanged(Transform&, TransformChange change) { world.Queue(*this, change); }
@@ -554,7 +568,7 @@ void PhysicsWorld::SyncWatched(TransformWatch& w) {
         else if (c->Stale()) SyncCollider(*c);
     }
     if (!w.reparented) return;
-    BodyState* body = FindBody(w.transform);
+    BodyState* body = FindBody(*w.transform);
     for (WheelState* wheel : w.wheels) {
         if (body == wheel->body) {
             // Its place in the body may differ.
@@ -732,8 +746,9 @@ void PhysicsWorld::Step(float dt) {
 // ---- contacts and callbacks -----------------------------------------------------------------
 
 ColliderState* PhysicsWorld::Find(ObjectId id) const {
-    const auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : it->second;
+    // Pairs name colliders only; one that left the world has no record.
+    const auto* collider = static_cast<const Collider*>(Runtime::Current().registry().Resolve(id));
+    return collider ? collider->state_ : nullptr;
 }
 
 // ---- queries --------------------------------------------------------------------------------

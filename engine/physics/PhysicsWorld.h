@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ObjectId.h"
@@ -123,8 +122,8 @@ private:
     std::vector<std::unique_ptr<ColliderState>> colliders_;
     std::vector<std::unique_ptr<BodyState>> bodies_;
     std::vector<std::unique_ptr<WheelState>> wheels_;
-    std::unordered_map<ObjectId, ColliderState*> byId_;
-    std::unordered_map<const Transform*, std::unique_ptr<TransformWatch>> watches_;
+    std::vector<std::unique_ptr<TransformWatch>> watches_;
+    std::vector<std::unique_ptr<TransformWatch>> spareWatches_;
     // Watches changed since the last sync, each once.
     std::vector<TransformWatch*> moved_;
     // The body whose simulated pose is being written back: its own objects need no sync for it.

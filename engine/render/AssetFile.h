@@ -37,7 +37,10 @@ std::array<float, N> Floats(const nlohmann::json& entry, const char* key, const 
         throw AssetFileError{path + "/" + key, "an array of " + std::to_string(N) + " numbers"};
     }
     std::array<float, N> out = fallback;
-    for (std::size_t i = 0; i < v.size(); ++i) out[i] = Float(v[i], path + "/" + key + "/" + std::to_string(i));
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        if (!v[i].is_number()) throw AssetFileError{path + "/" + key, "numbers"};
+        out[i] = Float(v[i], path + "/" + key + "/" + std::to_string(i));
+    }
     return out;
 }
 

@@ -50,9 +50,9 @@ void RenderWorld::UpdateVisibility() {
 void RenderWorld::SetVisible(Renderer& renderer, bool visible) {
     if (renderer.visible_ == visible) return;
     renderer.visible_ = visible;
-    std::vector<Component*> components;
-    for (const auto& c : renderer.gameObject().components()) components.push_back(c.get());
-    for (Component* c : components) {
+    told_.clear();
+    for (const auto& c : renderer.gameObject().components()) told_.push_back(c.get());
+    for (Component* c : told_) {
         if (visible) {
             Lifecycle::SendBecameVisible(*c);
         } else {

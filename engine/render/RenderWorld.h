@@ -15,6 +15,7 @@
 namespace ak {
 
 class Camera;
+class Component;
 class Renderer;
 
 class RenderWorld {
@@ -35,7 +36,7 @@ public:
     void UpdateVisibility();
 
 private:
-    static void SetVisible(Renderer& renderer, bool visible);
+    void SetVisible(Renderer& renderer, bool visible);
 
     std::vector<Camera*> cameras_;
     std::vector<Renderer*> renderers_;
@@ -44,6 +45,9 @@ private:
     // Kept between passes so that a steady frame allocates nothing.
     std::vector<Frustum> frusta_;
     std::vector<Renderer*> pass_;
+    // The components told of a visibility change (callbacks may add components); kept, as
+    // visibility changes every frame somewhere in traffic.
+    std::vector<Component*> told_;
 };
 
 }  // namespace ak

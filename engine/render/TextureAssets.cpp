@@ -25,4 +25,11 @@ void TextureAssets::Add(std::string name, std::shared_ptr<const TextureImage> im
     images_[std::move(name)] = std::move(image);
 }
 
+std::vector<std::string> TextureAssets::Names() const {
+    PaintOnce();
+    std::vector<std::string> names;
+    for (const auto& [name, image] : images_) names.push_back(name);
+    return names;
+}
+
 }  // namespace ak

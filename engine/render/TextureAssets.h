@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/TextureImage.h"
 
@@ -20,6 +21,8 @@ public:
     std::shared_ptr<const TextureImage> Find(std::string_view name) const;
     // Adds or replaces.
     void Add(std::string name, std::shared_ptr<const TextureImage> image);
+    // Every name there is a texture of, in name order.
+    std::vector<std::string> Names() const;
 
 private:
     void PaintOnce() const;

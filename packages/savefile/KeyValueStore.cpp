@@ -212,6 +212,11 @@ KeyValueStore::OpenResult KeyValueStore::TryOpen(const std::string& target, std:
         return Classify(openCode);
     }
     sqlite3_busy_timeout(db, 2000);
+    // SQLite opens a file it may not write read-only without a word; the game could save nothing.
+    if (!inMemory && sqlite3_db_readonly(db, "main") == 1) {
+        reason = "the file cannot be written";
+        return OpenResult::Damaged;
+    }
 
     std::string mode;
     if (int rc = RunStatement(db, "PRAGMA journal_mode=WAL", reason, &mode); rc != SQLITE_DONE) return Classify(rc);

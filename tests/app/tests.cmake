@@ -70,3 +70,24 @@ foreach(file TooDeep.json HugeNumber.json)
   set_tests_properties(runner_hostile_scene_${file} PROPERTIES LABELS hardening
                        PASS_REGULAR_EXPRESSION "${file}: /objects/0[^\n]*: (nested deeper than 128 levels|number overflow parsing '1e400')\n.*exit=1")
 endforeach()
+
+# Screenshots asked for and not written fail the run in the window: one past the end of the run,
+# one into a folder that takes no files. The exit code is the point here; Mesa's reading of the
+# frame keeps allocations of libraries it has unloaded, which LeakSanitizer cannot name to
+# suppress, so leak checking is off for these runs.
+find_program(AK_XVFB_RUN_FOR_SHOTS xvfb-run)
+if(AK_XVFB_RUN_FOR_SHOTS)
+  foreach(shot "late|100:${CMAKE_CURRENT_BINARY_DIR}/late.png|the run ended at"
+               "unwritable|0:/proc/antarkota-shot.png|screenshot: cannot write /proc/antarkota-shot.png")
+    string(REPLACE "|" ";" parts "${shot}")
+    list(GET parts 0 name)
+    list(GET parts 1 request)
+    list(GET parts 2 message)
+    add_test(NAME runner_screenshot_not_written_${name}
+             COMMAND sh -c "\"$0\" -a -s \"-screen 0 640x480x24\" \"$1\" --desktop --scene Hello --frames 3 --screenshot-at \"$2\" 2>&1; echo exit=$?"
+                     ${AK_XVFB_RUN_FOR_SHOTS} $<TARGET_FILE:antarkota> ${request})
+    set_tests_properties(runner_screenshot_not_written_${name} PROPERTIES LABELS hardening
+                         ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
+                         PASS_REGULAR_EXPRESSION "${message}.*exit=1")
+  endforeach()
+endif()

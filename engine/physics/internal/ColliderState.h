@@ -12,12 +12,13 @@
 #include "engine/math/Vector.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/internal/ObjectOwner.h"
+#include "engine/physics/internal/Recycled.h"
 
 namespace ak {
 
 struct TransformWatch;
 
-struct ColliderState {
+struct ColliderState : Recycled<ColliderState> {
     explicit ColliderState(Collider& c) : collider(c), object(c.gameObject()), transform(c.transform()), id(c.Id()) {
         owner.collider = this;
     }

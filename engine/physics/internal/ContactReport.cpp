@@ -32,6 +32,12 @@ bool Dynamic(const ObjectOwner* owner) { return owner && owner->body && owner->b
 
 }  // namespace
 
+// Room for a busy street's contacts up front, so that steps do not grow it one by one.
+ContactReport::ContactReport(const LayerCollisionMatrix& matrix) : matrix_(matrix) {
+    found_.reserve(1024);
+    for (auto* pairs : {&entered_, &exited_, &touched_, &parted_}) pairs->reserve(256);
+}
+
 void ContactReport::Overlap(const btCollisionObject& a, int childA, const btCollisionObject& b, int childB) {
     const ColliderState* x = ColliderAt(&a, childA);
     const ColliderState* y = ColliderAt(&b, childB);
@@ -90,7 +96,8 @@ void ContactReport::DeliverCollision(const PairTracker::Pair& pair, const Find& 
         const ColliderState* self = find(side == 0 ? pair.a : pair.b);
         ColliderState* other = find(side == 0 ? pair.b : pair.a);
         if (!self || !other) return;
-        Collision collision;
+        Collision& collision = collision_;
+        collision.contacts.clear();
         collision.collider = &other->collider;
         collision.relativeVelocity = Velocity(*other) - Velocity(*self);
         for (const Contact& c : found_) {

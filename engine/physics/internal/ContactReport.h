@@ -11,6 +11,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 
 #include "engine/math/Vector.h"
+#include "engine/physics/Collision.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/internal/PairTracker.h"
 #include "engine/physics/internal/SensingDispatcher.h"
@@ -25,7 +26,7 @@ public:
     // A registered collider by id, or null once it has left the world.
     using Find = std::function<ColliderState*(ObjectId)>;
 
-    explicit ContactReport(const LayerCollisionMatrix& matrix) : matrix_(matrix) {}
+    explicit ContactReport(const LayerCollisionMatrix& matrix);
 
     // A trigger pair overlaps in this step (from the dispatcher, inside Bullet's step).
     void Overlap(const btCollisionObject& a, int childA, const btCollisionObject& b, int childB) override;
@@ -59,8 +60,10 @@ private:
     std::vector<PairTracker::Pair> exited_;
     std::vector<PairTracker::Pair> touched_;
     std::vector<PairTracker::Pair> parted_;
-    // Deliveries never nest (callbacks run no physics step), so one buffer serves them all.
+    // Deliveries never nest (callbacks run no physics step), so one buffer serves them all,
+    // and one collision whose contact list keeps its room.
     mutable std::vector<Component*> listeners_;
+    mutable Collision collision_;
 };
 
 }  // namespace ak

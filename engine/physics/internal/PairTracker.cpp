@@ -16,6 +16,12 @@ bool PairLess(const PairTracker::Pair& p, const PairTracker::Pair& q) {
 
 }  // namespace
 
+// Room for a busy street's pairs up front, so that steps do not grow the lists one by one.
+PairTracker::PairTracker() {
+    current_.reserve(1024);
+    found_.reserve(1024);
+}
+
 PairTracker::Pair PairTracker::MakePair(ObjectId x, ObjectId y) { return Less(y, x) ? Pair{y, x} : Pair{x, y}; }
 
 bool PairTracker::Touching(ObjectId x, ObjectId y) const {

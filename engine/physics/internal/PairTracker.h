@@ -11,6 +11,8 @@ namespace ak {
 
 class PairTracker {
 public:
+    PairTracker();
+
     struct Pair {
         ObjectId a;  // the smaller id
         ObjectId b;

@@ -14,18 +14,31 @@ struct BodyState;
 struct ColliderState;
 struct WheelState;
 
+// An emptied watch is kept for the next Transform (its lists keep their room), so colliders that
+// are enabled and disabled all the time cost no allocation.
 struct TransformWatch final : TransformListener {
-    TransformWatch(Transform& t, PhysicsWorld& world) : transform(t), world(world) { t.SetListener(this); }
-    ~TransformWatch() { transform.SetListener(nullptr); }
+    explicit TransformWatch(PhysicsWorld& world) : world(world) {}
+    ~TransformWatch() { Unbind(); }
     TransformWatch(const TransformWatch&) = delete;
     TransformWatch& operator=(const TransformWatch&) = delete;
+
+    void Bind(Transform& t) {
+        transform = &t;
+        t.SetListener(this);
+    }
+    void Unbind() {
+        if (transform) transform->SetListener(nullptr);
+        transform = nullptr;
+        queued = false;
+        reparented = false;
+    }
 
     // Queues it in the world (PhysicsWorld.cpp).
     void TransformChanged(Transform&, TransformChange change) override;
     bool Empty() const { return colliders.empty() && wheels.empty() && !body; }
 
-    Transform& transform;
     PhysicsWorld& world;
+    Transform* transform = nullptr;
     std::vector<ColliderState*> colliders;
     std::vector<WheelState*> wheels;
     BodyState* body = nullptr;

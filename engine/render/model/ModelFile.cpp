@@ -11,6 +11,7 @@
 #include "engine/render/AssetFile.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/model/MeshAssembler.h"
+#include "engine/storage/JsonText.h"
 #include "engine/render/model/PartShapes.h"
 #include "engine/storage/ContentFolder.h"
 
@@ -34,16 +35,20 @@ struct Scope {
 float Number(const json& part, const char* key, const std::string& path, float fallback) {
     if (!part.contains(key)) return fallback;
     if (!part.at(key).is_number()) throw AssetFileError{path + "/" + key, "a number"};
-    return part.at(key).get<float>();
+    return detail::Float(part.at(key), path + "/" + key);
 }
+
+// Sides and rings: more than this is a typing slip that would build millions of triangles.
+constexpr int MOST_SEGMENTS = 1024;
 
 int Count(const json& part, const char* key, const std::string& path, int fallback, int least) {
     if (!part.contains(key)) return fallback;
-    const json& v = part.at(key);
-    if (!v.is_number_integer() || v.get<int>() < least) {
-        throw AssetFileError{path + "/" + key, "a whole number of at least " + std::to_string(least)};
+    const std::optional<std::int64_t> n = JsonText::Integer(part.at(key), least, MOST_SEGMENTS);
+    if (!n) {
+        throw AssetFileError{path + "/" + key,
+                             "a whole number from " + std::to_string(least) + " to " + std::to_string(MOST_SEGMENTS)};
     }
-    return v.get<int>();
+    return static_cast<int>(*n);
 }
 
 Vector3 Vec(const std::array<float, 3>& v) { return {v[0], v[1], v[2]}; }
@@ -61,7 +66,7 @@ std::vector<glm::vec<N, float>> Points(const json& v, const std::string& path, s
         glm::vec<N, float> p;
         for (int k = 0; k < N; ++k) {
             if (!v[i][k].is_number()) throw AssetFileError{at, "numbers"};
-            p[k] = v[i][k].get<float>();
+            p[k] = detail::Float(v[i][k], at + "/" + std::to_string(k));
         }
         out.push_back(p);
     }
@@ -73,7 +78,7 @@ Matrix4 LocalMatrix(const json& part, const std::string& path, const Vector3& tu
     const Vector3 at = Vec(Floats<3>(part, "at", path, {0, 0, 0}));
     const Vector3 rot = Vec(Floats<3>(part, "rot", path, {0, 0, 0}));
     Vector3 scale(1.0f);
-    if (part.contains("scale") && part.at("scale").is_number()) scale = Vector3(part.at("scale").get<float>());
+    if (part.contains("scale") && part.at("scale").is_number()) scale = Vector3(detail::Float(part.at("scale"), path + "/scale"));
     else scale = Vec(Floats<3>(part, "scale", path, {1, 1, 1}));
     return glm::translate(Matrix4(1.0f), at) * glm::mat4_cast(Quat::Euler(turned)) * glm::mat4_cast(Quat::Euler(rot)) *
            glm::scale(Matrix4(1.0f), scale);
@@ -190,12 +195,12 @@ private:
     std::vector<float> Radii(const json& part, const std::string& path) const {
         if (!part.contains("radius")) return {0.05f};
         const json& v = part.at("radius");
-        if (v.is_number()) return {v.get<float>()};
+        if (v.is_number()) return {detail::Float(v, path + "/radius")};
         if (!v.is_array() || v.empty()) throw AssetFileError{path + "/radius", "a number or one number per point"};
         std::vector<float> out;
         for (const json& r : v) {
             if (!r.is_number()) throw AssetFileError{path + "/radius", "a number or one number per point"};
-            out.push_back(r.get<float>());
+            out.push_back(detail::Float(r, path + "/radius"));
         }
         return out;
     }

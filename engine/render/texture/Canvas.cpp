@@ -25,7 +25,8 @@ Span Clip(float x, float y, float w, float h, int width, int height) {
 // The font's quads: four vertices of 16 bytes each, x and y first.
 std::vector<float> FontQuads(std::string_view text) {
     std::string copy(text);
-    std::vector<char> buffer(copy.size() * 270 + 64);
+    // Each glyph is at most a dozen quads of 64 bytes; the font drops quads that do not fit.
+    std::vector<char> buffer(copy.size() * 1024 + 64);
     const int quads = stb_easy_font_print(0, 0, copy.data(), nullptr, buffer.data(), static_cast<int>(buffer.size()));
     std::vector<float> out(static_cast<std::size_t>(quads) * 4);
     for (int q = 0; q < quads; ++q) {

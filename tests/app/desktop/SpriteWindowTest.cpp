@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -92,6 +93,10 @@ protected:
         Write("sprites/frame.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
             <rect width="64" height="64" rx="16" fill="#ff0000"/></svg>)");
         Write("sprites/broken.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"><rect)");
+        // A bitmap picture: PNG still works beside SVG.
+        std::vector<unsigned char> pixels(8 * 8 * 4, 255);
+        for (std::size_t i = 1; i < pixels.size(); i += 4) pixels[i] = 0;
+        stbi_write_png((root_ / "sprites" / "bitmap.png").c_str(), 8, 8, 4, pixels.data(), 8 * 4);
         setenv("ANTARKOTA_CONTENT_DIR", root_.c_str(), 1);
     }
     void TearDown() override {
@@ -141,6 +146,7 @@ TEST_F(SpriteWindow, ImagesDrawTheirPicturesFilledAndTinted) {
         Picture("Half disc", 1100, 100, R"("sprite": "blue", "type": 3, "fillMethod": 3, "fillAmount": 0.25)"),
         Picture("Tinted", 100, 300, R"("sprite": "white", "color": [0, 1, 0, 1])"),
         Picture("See-through", 300, 300, R"("sprite": "white", "color": [1, 1, 1, 0.5])"),
+        Picture("Bitmap", 500, 300, R"("sprite": "bitmap")"),
     });
     const Shot s(shot);
     ASSERT_TRUE(s.ok());
@@ -159,6 +165,7 @@ TEST_F(SpriteWindow, ImagesDrawTheirPicturesFilledAndTinted) {
     EXPECT_TRUE(Near(s.At(1080, 70), GREY)) << s.At(1080, 70);
     EXPECT_TRUE(Near(s.At(100, 300), {0, 255, 0})) << s.At(100, 300);
     EXPECT_TRUE(Near(s.At(300, 300), {191, 191, 191}, 6)) << s.At(300, 300);
+    EXPECT_TRUE(Near(s.At(500, 300), {255, 0, 255})) << s.At(500, 300);
 }
 
 TEST_F(SpriteWindow, SlicedPicturesKeepTheirCornersAndTextKeepsReadable) {

@@ -51,3 +51,5 @@ tampered exit=4
 endif()
 
 ak_test(NAME test_drives LABEL drives LIBS ak_app SOURCES ${AK_TEST_DIR}/DriveScriptTest.cpp)
+
+ak_test(NAME test_drive_recording LABEL hardening LIBS ak_app SOURCES ${AK_TEST_DIR}/DriveRecordingTest.cpp)

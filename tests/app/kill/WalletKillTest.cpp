@@ -1,5 +1,5 @@
-// The game binary, headless, on a scene with the wallet; its script pays 7 every frame through
-// the wallet ("Money" and "moneyspent" written, each on disk when its save returns). Each run is
+// The game binary, headless, in the test town; its script pays 7 every frame through the town's
+// wallet ("Money" and "moneyspent" written, each on disk when its save returns). Each run is
 // killed with SIGKILL at a random moment, start-up included. After each kill the save file must
 // be intact and hold every payment the game acknowledged (the script's line after the call):
 // all of them, plus at most the one in progress. AK_KILLS sets the number of runs (5 by default;
@@ -73,7 +73,7 @@ pid_t StartGame(const std::filesystem::path& script, FILE*& lines) {
         const int null = ::open("/dev/null", O_WRONLY);
         ::dup2(null, STDOUT_FILENO);
         ::close(fds[0]);
-        ::execl(AK_GAME_BINARY, AK_GAME_BINARY, "--headless", "--scene-file", AK_SHOP_SCENE, "--script",
+        ::execl(AK_GAME_BINARY, AK_GAME_BINARY, "--headless", "--scene", "TestTown", "--script",
                 script.c_str(), "--dt", "0.02", static_cast<char*>(nullptr));
         ::_exit(127);
     }

@@ -1,6 +1,7 @@
 // The test town's first trip in a window (under Xvfb in CI): the bus looks the same from the
 // chase camera before anyone boards and after passengers have sat down in it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -32,7 +33,9 @@ long FrameAfter(double seconds) { return static_cast<long>(std::ceil(seconds / D
 TEST(LookWindow, TheBusIsDrawnWhilePassengersSitInIt) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!DesktopGame::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
-    const std::filesystem::path dir = std::filesystem::temp_directory_path();
+    // Own folder per process: builds of other branches run this test at the same time.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ak-look-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
     // Before boarding at terminal A; driving on from the stop with the passengers seated.
     std::vector<Shot> shots{{3.0, (dir / "ak-look-empty.png").string()}, {56.0, (dir / "ak-look-seated.png").string()}};
     RunOptions options;
@@ -67,8 +70,8 @@ TEST(LookWindow, TheBusIsDrawnWhilePassengersSitInIt) {
         ASSERT_TRUE(x > 0 && x < picture.width && y > 0 && y < picture.height && shots[i].screen.z > 0.0f)
             << "the bus is off the picture at " << shots[i].seconds << " s";
         mean[i] = picture.Mean(x, y, 12);
-        std::filesystem::remove(shots[i].path);
     }
+    std::filesystem::remove_all(dir);
     float difference = 0.0f;
     for (std::size_t c = 0; c < 3; ++c) difference = std::max(difference, std::abs(mean[0][c] - mean[1][c]));
     EXPECT_LT(difference, 40.0f) << "where the bus is, the picture should still show the bus: "

@@ -38,7 +38,7 @@ struct Stage {
         o.AddComponent<MeshRenderer>().SetSharedMaterial(std::move(material));
         return o;
     }
-    void Build() { list.Build(RenderWorld::Current().renderers(), {}, meshes); }
+    void Build(const Vector3& eye = {0, -100, 0}) { list.Build(RenderWorld::Current().renderers(), {}, meshes, eye); }
     std::size_t Batches() const { return list.batches().size(); }
     std::vector<const DrawItem*> Groups() const {
         std::vector<const DrawItem*> out;
@@ -54,7 +54,7 @@ TEST(DrawList, StaticObjectsMergeByCellAndMaterial) {
     for (int i = 0; i < 10; ++i) s.Add({static_cast<float>(i) * 3.0f, 0, 5}, Mesh::Box(), s.stone, true);
     s.Add({5, 0, 8}, Mesh::Sphere(), s.stone, true);  // another mesh, same cell and material
     s.Add({6, 0, 9}, Mesh::Box(), s.paint, true);     // another material
-    s.Add({90, 0, 5}, Mesh::Box(), s.stone, true);    // another cell
+    s.Add({170, 0, 5}, Mesh::Box(), s.stone, true);   // another cell
     s.Build();
     ASSERT_EQ(s.Batches(), 3u);
     EXPECT_EQ(s.list.batches()[0].objects + s.list.batches()[1].objects + s.list.batches()[2].objects, 13);
@@ -66,7 +66,7 @@ TEST(DrawList, StaticObjectsMergeByCellAndMaterial) {
     const auto far = std::find_if(s.list.batches().begin(), s.list.batches().end(),
                                   [](const StaticBatch& b) { return b.cell.x == 2; });
     ASSERT_NE(far, s.list.batches().end());
-    EXPECT_NEAR(far->mesh.bounds.center().x, 90.0f, 1e-4f);
+    EXPECT_NEAR(far->mesh.bounds.center().x, 170.0f, 1e-4f);
 }
 
 TEST(DrawList, BatchesAreBuiltAgainOnlyWhenTheStaticSetChanges) {
@@ -135,10 +135,21 @@ TEST(DrawList, SeeThroughItemsComeAfterSolidOnes) {
 TEST(DrawList, StandInsAreDrawnInTheirOwnColour) {
     Stage s;
     const StandIn body{Mesh::Box({2.5f, 3, 12}), glm::translate(Matrix4(1.0f), Vector3(0, 2, 0)), {0.9f, 0.5f, 0.1f, 1}, false};
-    s.list.Build(RenderWorld::Current().renderers(), {body}, s.meshes);
+    s.list.Build(RenderWorld::Current().renderers(), {body}, s.meshes, {0, -100, 0});
     ASSERT_EQ(s.list.items().size(), 1u);
     EXPECT_EQ(s.list.items()[0].material, nullptr);
     EXPECT_EQ(s.list.instances()[0].color, body.color);
+}
+
+TEST(DrawList, TheHeadTheEyeIsInIsLeftOutButNotTheBusAroundIt) {
+    Stage s;
+    s.Add({0, 2, 0}, Mesh::Box({2.5f, 3, 12}), s.paint, false);   // the bus body round the eye
+    s.Add({0, 2.3f, 0}, Mesh::Sphere(0.25f), s.stone, false);      // the driver's head at the eye
+    s.Add({0, 2.3f, 3}, Mesh::Sphere(0.25f), s.stone, false);      // a passenger's head ahead
+    s.Build({0, 2.3f, 0});
+    std::size_t drawn = 0;
+    for (const DrawItem* g : s.Groups()) drawn += g->instanceCount;
+    EXPECT_EQ(drawn, 2u);
 }
 
 TEST(DrawList, CullingKeepsWhatTheFrustumMeets) {

@@ -63,11 +63,16 @@ TEST(FrameLights, SpotLightsKeepTheirConeAndDirection) {
     EXPECT_LT(frame.local[0].cosCone, -1.0f) << "a point light lights all round";
 }
 
-TEST(FrameLights, TheSunIsTheScenesOrADefaultButNightStaysDark) {
+TEST(FrameLights, TheSunIsTheScenesOrADefaultThatNightDims) {
     Runtime runtime;
     FrameLights frame;
     frame.Gather({});
     ASSERT_EQ(frame.directional.size(), 1u) << "a scene without a sun gets a default one";
+    frame.Gather({}, 0.5f);
+    ASSERT_EQ(frame.directional.size(), 1u);
+    EXPECT_NEAR(frame.directional[0].color.x, 0.85f * 0.5f, 1e-5f) << "dimmed as the sky turns to night";
+    frame.Gather({}, 1.0f);
+    EXPECT_TRUE(frame.directional.empty()) << "no default sun by night";
     Light& moon = AddLight(LightType::Directional, {0, 0, 0}, 0.0f, 0.0f);
     frame.Gather(All({&moon}));
     EXPECT_TRUE(frame.directional.empty()) << "a dark sun is night, not a reason for a default";

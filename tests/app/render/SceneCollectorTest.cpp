@@ -1,5 +1,6 @@
-// What the collector gives the renderer for the test town's bus once passengers sit in it: the
-// passengers are carried, not part of the bus's model, so the bus is still drawn.
+// What the collector gives the renderer for a bus once passengers sit in it: the passengers are
+// carried, not part of the bus's model, so the bus is still drawn (from its model in the test
+// town, from its colliders when it has none).
 #include <gtest/gtest.h>
 
 #include "app/GameSetup.h"
@@ -10,6 +11,9 @@
 #include "app/render/SceneCollector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "packages/vehicle/VehicleController.h"
@@ -54,6 +58,28 @@ TEST(SceneCollector, TheBusIsDrawnWhilePassengersSitInIt) {
     ASSERT_GT(bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().size(), 0u) << "no passenger sits in the bus";
     collector.Collect();
     EXPECT_EQ(BusSurfaces(collector, bus->gameObject()), empty);
+}
+
+TEST(SceneCollector, ABusWithoutAModelKeepsItsStandInWhenSomeoneWithAModelSitsInIt) {
+    Runtime runtime;
+    GameObject& bus = GameObject::Create("Bus");
+    bus.SetTag("Player");
+    bus.AddComponent<Rigidbody>();
+    bus.AddComponent<VehicleController>();
+    GameObject& body = GameObject::Create("Body", bus.transform());
+    body.AddComponent<BoxCollider>().SetSize({2.5f, 2.8f, 12.0f});
+    SceneCollector collector;
+    collector.Collect();
+    const std::size_t empty = BusSurfaces(collector, bus);
+    ASSERT_EQ(empty, 1u);
+    // Seated: the passenger (with a figure of its own) is a child of the bus.
+    GameObject& passenger = GameObject::Create("Passenger", bus.transform());
+    passenger.AddComponent<PassengerBehaviour>();
+    GameObject& figure = GameObject::Create("Body", passenger.transform());
+    figure.AddComponent<MeshFilter>().mesh = Mesh::Capsule();
+    figure.AddComponent<MeshRenderer>();
+    collector.Collect();
+    EXPECT_EQ(BusSurfaces(collector, bus), empty);
 }
 
 }  // namespace

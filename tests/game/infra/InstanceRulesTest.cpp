@@ -30,12 +30,14 @@ struct InstanceRules : GameFixture, ::testing::Test {
 
 TEST_F(InstanceRules, TheSceneScopedInstanceIsTheOneCreatedLast) {
     auto& first = GameObject::Create("a").AddComponent<MoneyManager>();
+    const Ref<MoneyManager> firstAlive(first);
     auto& second = GameObject::Create("b").AddComponent<MoneyManager>();
     EXPECT_EQ(MoneyManager::_Instance.Get(), &second);
     Destroy(second.gameObject());
     Frames(1);
     EXPECT_EQ(MoneyManager::_Instance.Get(), nullptr) << "never cleared, and never pointing at the first";
-    EXPECT_NE(&first, nullptr);
+    EXPECT_EQ(firstAlive.Get(), &first) << "the first one is left alone";
+    EXPECT_TRUE(first.isActiveAndEnabled());
 }
 
 TEST_F(InstanceRules, ALaterPersistentCopyDestroysItselfAndTheFirstSurvivesLoads) {

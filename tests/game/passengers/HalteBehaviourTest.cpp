@@ -107,9 +107,16 @@ TEST_F(StopDoor, TheWrongSideGetsNoDoorAndStoppingAgainOnTheRightSideDoes) {
     EXPECT_FALSE(doorButton->activeSelf()) << "leaving hides the door again";
 }
 
+// Another stop down the road has its passengers waiting; none of them answers this door.
 TEST_F(StopDoor, OpeningAtAStopNeverPopulatedBoardsNobody) {
     Stage();
     HalteBehaviour& stop = Stop(8, 6);
+    HalteBehaviour& other = Stop(8, 6);
+    other.transform().SetPosition({-6, 0, 100});
+    Frames(1);
+    other.Populate();
+    const std::vector<PassengerBehaviour*> waiting = Waiting(other);
+    ASSERT_FALSE(waiting.empty());
     Away();
     Arrive(0);
     ASSERT_TRUE(doorButton->activeSelf());
@@ -118,6 +125,7 @@ TEST_F(StopDoor, OpeningAtAStopNeverPopulatedBoardsNobody) {
     EXPECT_EQ(stop.OnBusStop.ListenerCount(), 0);
     EXPECT_EQ(BusElementAssistant::TotalPassenger(), 0);
     EXPECT_TRUE(bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().empty());
+    for (const PassengerBehaviour* p : waiting) EXPECT_FALSE(p->isWalk) << "a passenger of the other stop set off";
 }
 
 // The door opened while the bus still rolled, and the bus left the stop with it open: the open

@@ -103,18 +103,21 @@ TEST_F(Boarding, OneReachingTheTopWithNoSeatLeftStandsThereUncounted) {
     GameManager::terminal = nullptr;
 }
 
-TEST_F(Boarding, AHesitantPassengerStaysInAbout30Of100Boardings) {
+// Enough boardings that a threshold one off (29 or 31 in 100, or "at most 30") lies more than
+// six standard deviations (145) from 30 %, and 30 % itself four inside the bounds.
+TEST_F(Boarding, AHesitantPassengerStaysIn30Of100Boardings) {
     Stage();
     Frames(1);
     PassengerBehaviour& p = Place({-6, 0, 0});
+    constexpr int BOARDINGS = 100000;
     int stayed = 0;
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < BOARDINGS; ++i) {
         p.isRandom = true;
         p.GetOnBus();
         if (!p.isWalk) ++stayed;
     }
-    EXPECT_GE(stayed, 18);
-    EXPECT_LE(stayed, 42);
+    EXPECT_GE(stayed, 30000 - 580);
+    EXPECT_LE(stayed, 30000 + 580);
     for (int i = 0; i < 100; ++i) {
         p.isRandom = false;
         p.GetOnBus();

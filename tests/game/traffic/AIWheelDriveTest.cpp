@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "game/traffic/WheelDrive.h"
 #include "tests/game/traffic/TrafficFleet.h"
 
@@ -66,6 +68,87 @@ INSTANTIATE_TEST_SUITE_P(
         SenseCase{"BothFrontRaysTheLastOneDecides", true, FRONT_RIGHT | FRONT_LEFT, 5, 0, false, 123, false, 15},
         SenseCase{"FrontOverSide", true, SIDE_LEFT | FRONT_RIGHT, 5, 0, false, 123, false, -15}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct SteerCase {
+    const char* name;
+    bool canAvoid;
+    unsigned hits;
+    Vector3 waypoint;
+    float steer;  // the steering target after a frame
+};
+
+void PrintTo(const SteerCase& c, std::ostream* out) { *out << c.name; }
+
+class Steering : public TrafficFleet, public ::testing::WithParamInterface<SteerCase> {};
+
+// The target is the waypoint's sideways share of the way to it times 30°, right positive,
+// unless the car is swerving: then the swerve holds.
+TEST_P(Steering, AimsAtTheWaypointUnlessSwerving) {
+    AIWheelDrive& car = Car("Car", GetParam().canAvoid);
+    PlaceObstacles(GetParam().hits);
+    Waypoint& target = Node("Target", GetParam().waypoint);
+    target.nextTargets.emplace_back(Node("Beyond", {0, 0, 200}));
+    car.waypoint = &target;
+    Frames(1);
+    EXPECT_NEAR(car.targetSteerAngle, GetParam().steer, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AIWheelDrive, Steering,
+    ::testing::Values(SteerCase{"AheadRight", false, NONE, {30, 0, 40}, 18},
+                      SteerCase{"AheadLeft", false, NONE, {-30, 0, 40}, -18},
+                      SteerCase{"BehindRight", false, NONE, {40, 0, -30}, 24},
+                      SteerCase{"ASwerveLeftHoldsAgainstAWaypointRight", true, FRONT_RIGHT, {30, 0, 40}, -15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The front wheels close a share of dt × turnSpeed of the gap to the target each frame:
+// 10 % at 0.02 s and 5 a second.
+TEST_F(TrafficFleet, FrontWheelsEaseTowardsTheSteeringTarget) {
+    AIWheelDrive& car = Car("Car", false);
+    car.targetSteerAngle = 20;
+    Frames(1);
+    for (int frame = 1; frame <= 3; ++frame) {
+        car.targetSteerAngle = 20;
+        Frames(1);
+        for (const WheelCollider* w : car.gameObject().GetComponentsInChildren<WheelCollider>()) {
+            const bool front = w->transform().localPosition().z > 0;
+            EXPECT_NEAR(w->steerAngle(), front ? 20.0f * (1.0f - std::pow(0.9f, frame + 1.0f)) : 0.0f, 1e-3f) << frame;
+        }
+    }
+}
+
+// A car rolling at 10 m/s measures 36 km/h from its wheel's turns.
+TEST_F(TrafficFleet, TheMeasuredSpeedIsTheWheelsGroundSpeedInKmh) {
+    GameObject& ground = GameObject::Create("Ground");
+    ground.transform().SetPosition({0, -0.5f, 0});
+    ground.AddComponent<BoxCollider>().SetSize({50, 1, 400});
+    AIWheelDrive& car = Car("Car", false);
+    Rigidbody& body = *car.gameObject().GetComponent<Rigidbody>();
+    body.SetKinematic(false);
+    body.SetMass(1000);
+    for (int frame = 0; frame < 20; ++frame) {
+        body.SetVelocity({0, 0, 10});
+        Frames(1);
+    }
+    EXPECT_NEAR(car.currentSpeed, 36.0f, 0.5f);
+}
+
+// A stiff move goes stiffSpeed × dt straight at the waypoint and turns the car level towards it.
+TEST_F(TrafficFleet, AStiffMoveSlidesTowardsTheWaypointFacingItLevel) {
+    AIWheelDrive& car = Car("Car", false);
+    car.stiffSpeed = 5;
+    Waypoint& target = Node("Target", {3, 4, 4});
+    car.waypoint = &target;
+    Frames(1);
+    const Vector3 start = car.transform().position();
+    car.StiffMove();
+    const Vector3 moved = car.transform().position() - start;
+    EXPECT_NEAR(glm::length(moved), 5 * 0.02f, 1e-4f);
+    EXPECT_NEAR(glm::dot(glm::normalize(moved), glm::normalize(Vector3{3, 4, 4} - start)), 1.0f, 1e-4f);
+    const Vector3 facing = car.transform().forward();
+    EXPECT_NEAR(facing.y, 0.0f, 1e-4f) << "level";
+    EXPECT_NEAR(glm::dot(facing, glm::normalize(Vector3{3, 0, 4})), 1.0f, 1e-3f);
+}
 
 struct ArrivalCase {
     const char* name;

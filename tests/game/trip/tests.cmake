@@ -17,6 +17,7 @@ set_tests_properties(trip_first_trip_end_to_end PROPERTIES LABELS "trip;drives"
 .*passengers: 0 on board, 2 seated
 .*route: press ContinueButton
 .*result closed: credited 679, wallet 1000679
+.*trip start at TerminalB
 .*end of the run: 1 trip\(s\) ended
 exit=0]])
 
@@ -32,6 +33,7 @@ foreach(case "16;0.0222222222;45" "29;0.0166666667;60" "27;0.0333333333;30")
     PASS_REGULAR_EXPRESSION [[same transcript twice
 .*door open at Halte-01.*route: boarded, [1-9] seated
 .*trip end: [1-9] seated, displayed distance [0-9.]+. passenger bonus [1-9][0-9]*, distance bonus [1-9][0-9]*, telolet bonus 0, total [1-9][0-9]*. wallet [0-9]+
-.*door open at TerminalB.*passengers: 0 on board.*result closed: credited [1-9][0-9]*.*end of the run: 1 trip\(s\) ended
+.*door open at TerminalB.*passengers: 0 on board.*result closed: credited [1-9][0-9]*, wallet 100[0-9]+
+.*end of the run: 1 trip\(s\) ended
 exit=0]])
 endforeach()

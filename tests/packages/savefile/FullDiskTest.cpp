@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace ak {
 namespace {
 
@@ -62,6 +66,41 @@ TEST_F(StoreOnAFullDisk, AnEndWhileFullKeepsTheLastSavedState) {
     EXPECT_EQ(reopened.Load<std::string>("playername"), "before");
     EXPECT_TRUE(reopened.Exists("gone"));
     EXPECT_FALSE(log.Contains("damaged")) << log.Lines()[0].text;
+}
+
+// Root writes through any permission, so the store opens as nobody when the tests run as root.
+TEST(UnwritableStore, AReadOnlyFileIsKeptAsideAndAFreshOneIsMade) {
+    TempDataFolder folder;
+    const auto path = folder.Path() / "save.db";
+    {
+        SaveFile file(path);
+        ASSERT_TRUE(file.Save(5, "earlier"));
+    }
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.Path().c_str(), 0777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setresuid(65534, 65534, 65534) != 0) ::_exit(10);
+        SaveFile file(path);
+        const bool fresh = file.Store().IsSaving() && !file.Exists("earlier") && file.Save(6, "later");
+        ::_exit(fresh ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    int asideCopies = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path().filename().string().starts_with("save.db.damaged-") &&
+            !entry.path().filename().string().ends_with("-wal") && !entry.path().filename().string().ends_with("-shm")) {
+            ++asideCopies;
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+            EXPECT_EQ(SaveFile(entry.path()).Load<std::int32_t>("earlier"), 5);
+        }
+    }
+    EXPECT_EQ(asideCopies, 1);
+    EXPECT_EQ(SaveFile(path).Load<std::int32_t>("later"), 6);
 }
 
 }  // namespace

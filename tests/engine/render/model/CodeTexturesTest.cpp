@@ -56,5 +56,20 @@ TEST(Canvas, ClipsShapesAtTheEdgesAndBlendsByAlpha) {
     EXPECT_EQ(px(3, 3)[3], 255);
 }
 
+TEST(Canvas, TextKeepsItsLastGlyphHoweverManyStrokesTheLineHas) {
+    const std::string text = "MWMWMWMWMWMWMWMWMWMW";
+    const float width = Canvas::TextWidth(text, 2.0f);
+    Canvas c(static_cast<int>(width) + 8, 24, Color{0, 0, 0, 1});
+    c.Text(0, 4, 2.0f, text, Color{1, 1, 1, 1});
+    const auto image = c.Image();
+    int inkInLastGlyph = 0;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = static_cast<int>(width) - 10; x < static_cast<int>(width); ++x) {
+            inkInLastGlyph += image->rgba[static_cast<std::size_t>((y * image->width + x) * 4)] > 128;
+        }
+    }
+    EXPECT_GT(inkInLastGlyph, 10);
+}
+
 }  // namespace
 }  // namespace ak::test

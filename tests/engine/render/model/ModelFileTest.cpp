@@ -38,10 +38,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenCase{"TooFewPoints", R"({"lathe": [[0, 0]]})", "/models/1/parts/1/lathe"},
                       BrokenCase{"LaterModel", R"({"model": "Bad"})", "/models/1/parts/1/model"},
                       BrokenCase{"NestedInGroup", R"({"group": [{"box": [1, 1, 1]}, {"cylinder": [1, "tall"]}]})",
-                                 "/models/1/parts/1/group/1/cylinder"},
+                                 "/models/1/parts/1/group/1/cylinder/1"},
                       BrokenCase{"BadMirror", R"({"box": [1, 1, 1], "mirror": "w"})", "/models/1/parts/1/mirror"},
                       BrokenCase{"ZeroRepeat", R"({"box": [1, 1, 1], "repeat": [0, 1, 0, 0]})", "/models/1/parts/1/repeat"},
-                      BrokenCase{"TooFewSides", R"({"cylinder": [1, 1], "sides": 2})", "/models/1/parts/1/sides"}),
+                      BrokenCase{"TooFewSides", R"({"cylinder": [1, 1], "sides": 2})", "/models/1/parts/1/sides"},
+                      BrokenCase{"TooManySides", R"({"cylinder": [1, 1], "sides": 100000})", "/models/1/parts/1/sides"},
+                      BrokenCase{"SizeBeyondAFloat", R"({"box": [1, 1e39, 1]})", "/models/1/parts/1/box/1"},
+                      BrokenCase{"PointBeyondAFloat", R"({"extrude": [[0, 0], [1, 0], [1, -1e39]]})",
+                                 "/models/1/parts/1/extrude/2/1"},
+                      BrokenCase{"RadiusBeyondAFloat", R"({"sweep": [[0, 0, 0], [0, 1, 0]], "radius": 1e300})",
+                                 "/models/1/parts/1/radius"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ModelFile, AFileThatIsNotJsonIsRefusedWithItsName) {

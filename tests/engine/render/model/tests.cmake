@@ -1,4 +1,4 @@
-ak_test(NAME test_models LABEL look SOURCES
+ak_test(NAME test_models LABEL look hardening SOURCES
   ${AK_TEST_DIR}/MeshCheck.cpp
   ${AK_TEST_DIR}/PartShapesTest.cpp
   ${AK_TEST_DIR}/ModelFileTest.cpp
