@@ -112,7 +112,7 @@ TEST_F(DriveRecordingFile, NamesTheLineOfWhatIsWrong) {
         {head + "  key down E\nframe 0 00\n", "line 4: an input before the first frame"},
         {head + "frame 0 00\nframe 2 00\n", "line 5: expected frame 1"},
         {head + "frame 0 xyz\n", "line 4: expected 'frame <number> <hash in hex>'"},
-        {"seed 1\nstep 0\nscene TestTown\nframe 0 0\n", "line 2: expected a step above 0 seconds"},
+        {"seed 1\nstep 0\nscene TestTown\nframe 0 0\n", "line 2: expected a step above 0 and at most the runtime's largest step"},
         {head + "colour red\n", "line 4: expected seed, step"},
         {"seed 1\nscene TestTown\nframe 0 0\n", "a recording needs its step, its scene and at least one frame"},
     };
