@@ -286,7 +286,7 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
             return Outcome::Going;
         }
     }
-    if (elapsed_ - progressAt_ > BLOCKED_SECONDS && route_->length() - progress_ > ARRIVED) {
+    if (elapsed_ - progressAt_ > BLOCKED_SECONDS) {
         std::string what;
         ClearAhead(progress_, &what);
         Fail("blocked for " + std::to_string(static_cast<int>(BLOCKED_SECONDS)) + " s, " +
@@ -355,11 +355,17 @@ void RouteDriver::KeepBypassing(float front, float gap, float dt, float speed) {
     }
     const bool stuck = speed < STILL_KMH / KMH && gap < SAFE_GAP + 3.0f;
     queuedFor_ = stuck ? queuedFor_ + dt : 0.0f;
-    if (queuedFor_ < QUEUE_SECONDS || route_->length() - front < gap + 2.0f * RAMP) return;
-    for (float side : {BYPASS_SHIFT, -BYPASS_SHIFT}) {
-        Bypass candidate{progress_, front + gap + BYPASS_PAST, side};
-        const float need = candidate.to + RAMP - front + LOOK_AHEAD;
-        if (Clear(front, need, candidate, nullptr) < need) continue;
+    // Behind a stop line the queue waits its turn.
+    if (queuedFor_ < QUEUE_SECONDS || std::isfinite(StopLineSpeed(progress_))) return;
+    for (float side : {BYPASS_SHIFT, -BYPASS_SHIFT, WIDE_SHIFT, -WIDE_SHIFT}) {
+        const Bypass candidate{progress_, front + gap + BYPASS_PAST, side};
+        // The side way must be clear beyond where the bus would come back, moved over all along:
+        // what stands further on in the lane keeps it there longer.
+        // Off the next lane only where the bus is back before the way ends: a stop is served
+        // from its lane.
+        if (std::abs(side) > BYPASS_SHIFT && candidate.to + RAMP > route_->length()) continue;
+        const float need = candidate.to + RAMP + BYPASS_CLEAR - front;
+        if (Clear(front, need, Bypass{progress_, front + need, side}, nullptr) < need) continue;
         bypass_ = candidate;
         queuedFor_ = 0.0f;
         Say(std::string("route: going round what stands ahead, on the ") + (side > 0.0f ? "right" : "left"));

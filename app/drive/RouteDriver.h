@@ -31,14 +31,16 @@ class VehicleController;
 
 class RouteDriver {
 public:
-    static constexpr float BLOCKED_SECONDS = 30.0f;  // without a metre of progress
+    static constexpr float BLOCKED_SECONDS = 60.0f;  // without a metre of progress
     static constexpr float SAFE_GAP = 7.0f;          // metres kept to what stands ahead
     static constexpr float WAIT_SECONDS = 60.0f;     // passengers boarding or getting off
     static constexpr float OFFER_SECONDS = 8.0f;     // a stop offering its door, an object showing
     static constexpr float QUEUE_SECONDS = 5.0f;     // standing behind something before going round it
     static constexpr float BYPASS_SHIFT = 3.8f;      // metres sideways, about a lane
+    static constexpr float WIDE_SHIFT = 6.0f;        // round what also blocks the next lane
     static constexpr float BYPASS_PAST = 15.0f;      // metres beyond the obstacle's near end
     static constexpr float RAMP = 12.0f;             // metres to move over, and back
+    static constexpr float BYPASS_CLEAR = 45.0f;     // metres clear beyond a bypass before it starts
 
     using Reporter = std::function<void(const std::string& line)>;
 

@@ -1,6 +1,6 @@
 # The route driver and drive recordings, end to end through the game's executable.
 # unreachable: each kind of target the driver cannot reach ends the run with its reason and
-# exit 3 (the blocked one after the driver's 30 s bound: the timeout guards against a hang).
+# exit 3 (the blocked one after the driver's 60 s bound: the timeout guards against a hang).
 add_test(NAME drives_unreachable_targets
          COMMAND sh ${AK_TEST_DIR}/unreachable.sh $<TARGET_FILE:antarkota> ${AK_TEST_DIR}/DeadEndRoad.json
                  ${CMAKE_CURRENT_BINARY_DIR}/drives-unreachable)
@@ -11,7 +11,7 @@ exit=3
 exit=3
 .*drive to Behind: no route: no way by the road leads there from the bus
 exit=3
-.*drive to Depot: blocked for 30 s, 1[0-9][0-9] m short of Depot, by Wall
+.*drive to Depot: blocked for 60 s, 1[0-9][0-9] m short of Depot, by Wall
 exit=3]])
 
 # A recorded drive replays to the same transcript, frame for frame; one input changed in the
