@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ class DriveRecordingStep : public ::testing::TestWithParam<BadStep> {};
 
 // A step the runtime would clamp would replay a different drive from the one recorded.
 TEST_P(DriveRecordingStep, OutsideTheRuntimesRangeIsRefusedWithItsLine) {
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "drive.rec";
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / ("drive-" + std::to_string(::getpid()) + ".rec");  // cases run side by side
     std::ofstream(file, std::ios::trunc) << "seed 1\nstep " << GetParam().step << "\nscene Hello\nframe 0 00ff\n";
     LogCapture log;
     EXPECT_FALSE(DriveRecording::Read(file.string()).has_value());

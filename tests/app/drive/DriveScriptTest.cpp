@@ -2,6 +2,7 @@
 // by its number, recordings read back exactly as written, and the input's own words for what
 // was fed read back to the same input.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -80,7 +81,8 @@ protected:
         std::ofstream(path, std::ios::trunc) << text;
         return DriveRecording::Read(path);
     }
-    std::string path = (std::filesystem::temp_directory_path() / "ak-drive-recording-test.rec").string();
+    // One file per process: ctest runs the cases side by side.
+    std::string path = (std::filesystem::temp_directory_path() / ("ak-drive-recording-test-" + std::to_string(::getpid()) + ".rec")).string();
 };
 
 TEST_F(DriveRecordingFile, ReadsBackWhatItWrote) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ struct BadScriptFile {
 class ScriptFileBad : public ::testing::TestWithParam<BadScriptFile> {};
 
 TEST_P(ScriptFileBad, IsRefusedWithTheFileAndPath) {
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "drive.json";
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / ("drive-" + std::to_string(::getpid()) + ".json");  // cases run side by side
     std::ofstream(file, std::ios::trunc) << GetParam().text;
     LogCapture log;
     EXPECT_FALSE(ScriptFile::Load(file.string()).has_value());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "engine/core/Log.h"
 #include "engine/scene/BuildList.h"
@@ -17,7 +19,8 @@ struct BadBuildList {
 class BuildListBad : public ::testing::TestWithParam<BadBuildList> {};
 
 TEST_P(BuildListBad, GivesAnEmptyListAndNamesThePlace) {
-    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "build.json";
+    // One file per process: ctest runs the cases side by side.
+    const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / ("build-" + std::to_string(::getpid()) + ".json");
     std::ofstream(file, std::ios::trunc) << GetParam().text;
     LogCapture log;
     EXPECT_EQ(BuildList::Load(file).Count(), 0);
