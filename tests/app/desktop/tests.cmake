@@ -42,3 +42,7 @@ endif()
 set_tests_properties(trip_window PROPERTIES LABELS hud TIMEOUT 1800
   ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${AK_TEST_DIR}/lsan.supp"
   SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+
+# Screenshots of the bus's lights and effects at night (docs/controls.md); built, not run by ctest.
+add_executable(controls_shots ${AK_TEST_DIR}/ControlsShots.cpp)
+target_link_libraries(controls_shots PRIVATE ak_app)
