@@ -33,7 +33,12 @@ void StrobeLightController::OnCreate() {
         decalData.push_back(d);
     }
     maxDecal = static_cast<int>(decalData.size());
-    particles.assign(decalData.size(), ParticleSystem::Particle{});
+    // Spots not yet displayed are dark and of no size: the other side of the bar shows nothing
+    // until its turn comes.
+    ParticleSystem::Particle dark;
+    dark.color = Color::Clear();
+    dark.size = 0.0f;
+    particles.assign(decalData.size(), dark);
     colorGradient = Gradient::FromColors(gradientColors, gradientTimes);
 }
 
