@@ -46,3 +46,4 @@ set_tests_properties(trip_window PROPERTIES LABELS hud TIMEOUT 1800
 # Screenshots of the bus's lights and effects at night (docs/controls.md); built, not run by ctest.
 add_executable(controls_shots ${AK_TEST_DIR}/ControlsShots.cpp)
 target_link_libraries(controls_shots PRIVATE ak_app)
+ak_test(NAME test_controls_keys LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR}/BusEffectsKeysTest.cpp)
