@@ -5,7 +5,7 @@
 //
 // The player's keys do the work, as in a drive: L head lights (low, then high beam), B hazard
 // lights, G the strobe bar (pattern 0, bought and chosen in the save file first), V wipers.
-// Night is made for the shots as the day-night cycle would leave it (suns dark, a night ambient
+// Night is made for the shots (after the first) as the day-night cycle would leave it (suns dark, a night ambient
 // and sky, a lamp light on every street lamp model); the bus's own lights are the game's.
 // "front" shots hold the camera in front of the bus; the others are the chase camera's views.
 
@@ -48,9 +48,11 @@ struct Press {
 
 // The indicators blink at 0.8 s a pass, lit for its first half: the shots fall early in a pass
 // but for "-2", which catches the dark half.
-const std::vector<Press> PRESSES{{0.5, ak::KeyCode::L}, {0.8, ak::KeyCode::B}, {1.1, ak::KeyCode::G},
-                                 {1.4, ak::KeyCode::V}, {5.2, ak::KeyCode::L}};
-const std::vector<Shot> SHOTS{{2.5, View::Chase, "chase-hazard-strobe"}, {3.3, View::Front, "front-low-beam"},
+const std::vector<Press> PRESSES{{0.3, ak::KeyCode::V}, {0.5, ak::KeyCode::L}, {0.8, ak::KeyCode::B},
+                                 {1.1, ak::KeyCode::G}, {5.2, ak::KeyCode::L}};
+// The first shot is by day, the wipers near the top of their sweep; night falls at 1.9 s.
+constexpr double NIGHTFALL = 1.9;
+const std::vector<Shot> SHOTS{{1.0, View::Cabin, "cabin-wipers-day"},     {2.5, View::Chase, "chase-hazard-strobe"}, {3.3, View::Front, "front-low-beam"},
                               {3.7, View::Front, "front-low-beam-2"},     {4.1, View::Top, "top"},
                               {4.9, View::Cabin, "cabin-wipers"},         {5.7, View::Front, "front-high-beam"}};
 
@@ -100,8 +102,11 @@ void HoldInFront(ak::VehicleCamera& camera) {
 }
 
 void Aim(ak::VehicleCamera& camera, View view) {
-    if (view == View::Front) return HoldInFront(camera);
     camera.SetEnabled(true);
+    // Through the top view, as the camera button goes round, so the flares are out again after
+    // the cabin view hid them.
+    if (view != View::Cabin) camera.SwitchView(ak::VehicleCamera::TOP);
+    if (view == View::Front) return HoldInFront(camera);
     camera.SwitchView(view == View::Top ? ak::VehicleCamera::TOP
                       : view == View::Cabin ? ak::VehicleCamera::CABIN
                                             : ak::VehicleCamera::CHASE);
@@ -127,10 +132,8 @@ int main(int argc, char** argv) {
     ak::DesktopGame game(options);
     game.SetPacing(false);
     game.SetFrameObserver([&](long frame) {
-        if (frame == 1) {
-            MakeNight();
-            BuyStrobe();
-        }
+        if (frame == 1) BuyStrobe();
+        if (frame == FrameAt(NIGHTFALL)) MakeNight();
         for (const Press& p : PRESSES) {
             if (frame == FrameAt(p.seconds)) ak::Input::State().PressKey(p.key);
             if (frame == FrameAt(p.seconds) + 1) ak::Input::State().ReleaseKey(p.key);
