@@ -84,12 +84,10 @@ bool GameController::Handle(const SDL_Event& event, InputState& input) {
 void GameController::FeedAxes(InputState& input) {
     input.SetAxis("Horizontal", Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX));
     input.SetAxis("Vertical", Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) - Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
-    FeedFlicks(input);
+    FeedRightStick(Axis(pad_, SDL_CONTROLLER_AXIS_RIGHTX), Axis(pad_, SDL_CONTROLLER_AXIS_RIGHTY), input);
 }
 
-void GameController::FeedFlicks(InputState& input) {
-    const float x = Axis(pad_, SDL_CONTROLLER_AXIS_RIGHTX);
-    const float y = Axis(pad_, SDL_CONTROLLER_AXIS_RIGHTY);  // SDL's y grows downwards
+void GameController::FeedRightStick(float x, float y, InputState& input) {
     const std::array<float, 4> reach{-x, x, -y, y};
     for (std::size_t i = 0; i < reach.size(); ++i) {
         const bool held = flicked_[i] ? reach[i] > FLICK_RELEASE : reach[i] > FLICK_PRESS;

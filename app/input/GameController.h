@@ -23,12 +23,13 @@ public:
 
     // True when the event was the controller's.
     bool Handle(const SDL_Event& event, InputState& input);
+    // The right stick's position (SDL's axes: y grows downwards), as its four flick buttons.
+    void FeedRightStick(float x, float y, InputState& input);
 
 private:
     void Open(int deviceIndex);
     void Close();
     void FeedAxes(InputState& input);
-    void FeedFlicks(InputState& input);
     static void FeedButton(SDL_GameControllerButton button, bool down, InputState& input);
     static void FeedNamed(std::string_view name, bool down, InputState& input);
 

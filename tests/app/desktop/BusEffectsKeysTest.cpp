@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "app/controls/BusControls.h"
+#include "app/input/GameController.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/InputState.h"
+#include "engine/input/KeyCode.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
@@ -114,6 +117,26 @@ TEST_F(BusEffectsKeys, TheStrobeKeyWaitsForABoughtStrobeThenFlashesIt) {
     }
     EXPECT_GT(shownFrames, 5) << "the pattern flashes the spots";
     EXPECT_LT(shownFrames, 40) << "and hides them between flashes";
+}
+
+// The right stick's four flicks press the keys of the controls that have no button left: past
+// 0.6 one way, let go under 0.4.
+TEST(GameControllerFlicks, TheRightStickPressesAndLetsGoWithAMargin) {
+    Runtime rt;
+    GameController pad;
+    InputState& input = Input::State();
+    struct Step {
+        float x, y;
+        KeyCode key;
+        bool held;
+    };
+    for (const Step s : {Step{-0.7f, 0, KeyCode::G, true}, Step{-0.5f, 0, KeyCode::G, true}, Step{-0.3f, 0, KeyCode::G, false},
+                         Step{0, 0.65f, KeyCode::Space, true}, Step{0, -0.65f, KeyCode::Space, false},
+                         Step{0, -0.65f, KeyCode::K, true}, Step{0.9f, 0, KeyCode::N, true}, Step{0.5f, 0, KeyCode::N, true},
+                         Step{0.55f, 0, KeyCode::G, false}}) {
+        pad.FeedRightStick(s.x, s.y, input);
+        EXPECT_EQ(input.GetKey(s.key), s.held) << s.x << ", " << s.y << " key " << KeyCodeName(s.key);
+    }
 }
 
 }  // namespace
