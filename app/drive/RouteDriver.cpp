@@ -110,6 +110,21 @@ std::uint32_t ObstacleMask() {
                            Layers::MaskOf(GameLayers::IGNORE_RAYCAST));
 }
 
+// The nearest solid thing within `length` of three rays at bumper height along level `dir`:
+// from `from` and from the bus's sides either side of it.
+std::optional<RaycastHit> Nearest(const Vector3& from, const Vector3& dir, float length) {
+    const Vector3 side(dir.z, 0.0f, -dir.x);
+    std::optional<RaycastHit> nearest;
+    for (float offset : {0.0f, -HALF_WIDTH, HALF_WIDTH}) {
+        const Vector3 origin = from + Vector3(0.0f, RAY_HEIGHT, 0.0f) + side * offset;
+        const auto hit = Physics::Raycast(origin, dir, length, ObstacleMask(), QueryTriggerInteraction::Ignore);
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    }
+    return nearest;
+}
+
+bool Reversing(const VehicleController& bus) { return bus.direction < 0; }
+
 }  // namespace
 
 // ---- the entries in turn ----------------------------------------------------------------------
@@ -322,26 +337,20 @@ float RouteDriver::ClearAhead(float s, Sighting* seen) const {
 // Metres from route position `start` to the first solid thing within `reach` along the way a
 // bypass gives (rays at bumper height along its middle and both sides of the bus), or `reach`.
 float RouteDriver::Clear(float start, float reach, const std::optional<Bypass>& bypass, Sighting* seen) const {
-    const Vector3 up(0.0f, RAY_HEIGHT, 0.0f);
     for (float a = start; a < start + reach; a += RAY_PIECE) {
         const Vector3 from = PathPoint(a, bypass);
-        const Vector3 to = PathPoint(a + RAY_PIECE, bypass);
-        const Vector3 along = Flat(to - from);
+        const Vector3 along = Flat(PathPoint(a + RAY_PIECE, bypass) - from);
         const float length = glm::length(along);
         if (length < 0.01f) break;
         const Vector3 dir = along / length;
-        const Vector3 side(dir.z, 0.0f, -dir.x);
-        float nearest = length + 1.0f;
-        for (float offset : {0.0f, -HALF_WIDTH, HALF_WIDTH}) {
-            const auto hit = Physics::Raycast(from + up + side * offset, dir, length, ObstacleMask(), QueryTriggerInteraction::Ignore);
-            if (!hit || hit->distance >= nearest) continue;
-            nearest = hit->distance;
-            if (!seen) continue;
+        const std::optional<RaycastHit> hit = Nearest(from, dir, length);
+        if (!hit) continue;
+        if (seen) {
             seen->name = hit->root().name();
             const Rigidbody* body = hit->rigidbody();
             seen->speed = body ? glm::dot(body->velocity(), dir) : 0.0f;
         }
-        if (nearest <= length) return a - start + nearest;
+        return a - start + hit->distance;
     }
     return reach;
 }
@@ -386,7 +395,7 @@ bool RouteDriver::BackingUp(InputState& input, const VehicleController& bus, flo
     backingFor_ += dt;
     const bool done = progress_ <= *backTo_ || backingFor_ > BACK_SECONDS || !ClearBehind(bus);
     if (!done) {
-        if (!(bus.direction < 0)) {
+        if (!Reversing(bus)) {
             Hold(input);
             if (bus.speed() < STILL_KMH && release_.empty()) Tap(input, KeyCode::R);
         } else {
@@ -396,7 +405,7 @@ bool RouteDriver::BackingUp(InputState& input, const VehicleController& bus, flo
     }
     Hold(input);
     if (bus.speed() >= STILL_KMH) return true;
-    if ((bus.direction < 0)) {
+    if (Reversing(bus)) {
         if (release_.empty()) Tap(input, KeyCode::R);
         return true;
     }
@@ -410,13 +419,7 @@ bool RouteDriver::ClearBehind(const VehicleController& bus) const {
     const Vector3 back = -Flat(t.forward());
     const float length = glm::length(back);
     if (length < 1e-4f) return false;
-    const Vector3 dir = back / length;
-    const Vector3 side(dir.z, 0.0f, -dir.x);
-    const Vector3 tail = t.TransformPoint(Vector3(0.0f, 0.0f, shape_.rear)) + Vector3(0.0f, RAY_HEIGHT, 0.0f);
-    for (float offset : {0.0f, -HALF_WIDTH, HALF_WIDTH}) {
-        if (Physics::Raycast(tail + side * offset, dir, BACK_UP + 1.0f, ObstacleMask(), QueryTriggerInteraction::Ignore)) return false;
-    }
-    return true;
+    return !Nearest(t.TransformPoint(Vector3(0.0f, 0.0f, shape_.rear)), back / length, BACK_UP + 1.0f);
 }
 
 // Over, the bus stays over while its own lane is taken from its tail up to where it would
