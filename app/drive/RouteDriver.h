@@ -8,9 +8,11 @@
 // at the bus's top speed unless something asks for less: what stands in the lane ahead (rays
 // along the route at bumper height, the bus's own width), corners, a stop line on the way
 // (StopLines), and the end of the route, where it stops with its middle at the target zone's
-// middle. Every entry has a bound: an entry that cannot be carried out (no such place, no way
-// by the road, blocked, a door that is not offered, passengers that never sit) fails with a
-// message saying what and why, and the driver does nothing more. docs/scripted-drives.md.
+// middle. Standing behind something it goes round it, follows it once it moves on, or with no
+// way round backs up a little and tries again. Every entry has a bound: an entry that cannot be
+// carried out (no such place, no way by the road, blocked, a door that is not offered,
+// passengers that never sit) fails with a message saying what and why, and the driver does
+// nothing more. docs/scripted-drives.md.
 
 #include <cmath>
 #include <functional>
