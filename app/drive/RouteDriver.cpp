@@ -295,7 +295,8 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
             return Outcome::Done;
         }
     } else {
-        stillFor_ = bus->speed() < STILL_KMH ? stillFor_ + dt : 0.0f;
+        // Standing while over is not standing in the zone: a stop is served from its lane.
+        stillFor_ = bus->speed() < STILL_KMH && !bypass_ ? stillFor_ + dt : 0.0f;
         if (there && stillFor_ > 0.0f && DoorOffered()) {
             const std::vector<Vector3>& p = route_->points();
             const float past = glm::dot(Flat(bus->transform().position() - p.back()), glm::normalize(Flat(p.back() - p[p.size() - 2])));
