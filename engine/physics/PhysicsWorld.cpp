@@ -125,7 +125,11 @@ Vector3 PhysicsWorld::gravity() const { return FromBt(bullet_->world.getGravity(
 
 void PhysicsWorld::SetGravity(const Vector3& g) { bullet_->world.setGravity(ToBt(g)); }
 
+// An unchanged pair leaves the world's filters as they are (out-of-range layers are the
+// matrix's to report).
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    const bool known = a >= 0 && a < Layers::COUNT && b >= 0 && b < Layers::COUNT;
+    if (known && matrix_.Ignored(a, b) == ignore) return;
     matrix_.Ignore(a, b, ignore);
     refilter_ = true;
 }
@@ -481,7 +485,7 @@ void PhysicsWorld::RebuildVehicle(BodyState& b) {
         ApplyGravity(b);
         return;
     }
-    b.raycaster = std::make_unique<MaskedVehicleRaycaster>(bullet_->world, b, bullet_->fixedGround, matrix_.MaskOf(b.layer));
+    b.raycaster = std::make_unique<MaskedVehicleRaycaster>(bullet_->broadphase, b, bullet_->fixedGround, matrix_.MaskOf(b.layer));
     btRaycastVehicle::btVehicleTuning tuning;
     b.vehicle = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), b.raycaster.get());
     b.vehicle->setCoordinateSystem(0, 1, 2);
@@ -762,7 +766,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     SyncForQuery();
-    return ClosestHit(bullet_->world, origin, direction / length, std::min(maxDistance, Physics::MAX_RAY_LENGTH), layerMask,
+    return ClosestHit(bullet_->broadphase, origin, direction / length, std::min(maxDistance, Physics::MAX_RAY_LENGTH), layerMask,
                       hitTriggers);
 }
 
