@@ -42,10 +42,11 @@ TEST(PairTracker, ReportsWhatBeganAndEndedInPairOrderWhileThousandsOfPairsComeAn
     std::mt19937 random(7);
     std::vector<Pair> began;
     std::vector<Pair> ended;
-    for (int step = 0; step < 60; ++step) {
-        // Steps of up to 6,000 pairs among 400 objects, each touched twice, in both orders.
+    for (int step = 0; step < 100; ++step) {
+        // Steps of up to 6,000 pairs among 400 objects, each touched twice, in both orders: first
+        // just under the first table's growth, where runs of slots cross its end, then growing.
         Model now;
-        const int count = step < 30 ? 200 * step : 6000 - 150 * (step - 30);
+        const int count = step < 40 ? 1900 : step < 70 ? 200 * (step - 40) : 6000 - 150 * (step - 70);
         for (int i = 0; i < count; ++i) {
             const ObjectId x = Id(1 + random() % 400, 1 + random() % 2);
             const ObjectId y = Id(1 + random() % 400, 1 + random() % 2);
