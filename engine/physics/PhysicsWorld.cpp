@@ -216,6 +216,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     BodyState& b = *owned;
     rigidbody.state_ = &b;
     bodies_.push_back(std::move(owned));
+    LendLists(b);
     b.watch = &Watch(rigidbody.transform());
     b.watch->body = &b;
     Rebuild(b);
@@ -243,6 +244,36 @@ void PhysicsWorld::Adopt(BodyState& b) {
     }
 }
 
+namespace {
+
+template <class T>
+void Lend(std::vector<std::vector<T*>>& spare, std::vector<T*>& list) {
+    if (spare.empty()) return;
+    list = std::move(spare.back());
+    spare.pop_back();
+}
+
+template <class T>
+void Keep(std::vector<std::vector<T*>>& spare, std::vector<T*>& list) {
+    list.clear();
+    spare.push_back(std::move(list));
+}
+
+}  // namespace
+
+// Pooled cars leave and join all the time; their bodies' lists keep their room in between.
+void PhysicsWorld::LendLists(BodyState& b) {
+    Lend(spareColliderLists_, b.solids);
+    Lend(spareColliderLists_, b.triggers);
+    Lend(spareWheelLists_, b.wheels);
+}
+
+void PhysicsWorld::KeepLists(BodyState& b) {
+    Keep(spareColliderLists_, b.solids);
+    Keep(spareColliderLists_, b.triggers);
+    Keep(spareWheelLists_, b.wheels);
+}
+
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     BodyState* b = rigidbody.state_;
     if (!b) return;
@@ -257,6 +288,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     rigidbody.state_ = nullptr;
     b->watch->body = nullptr;
     Unwatch(b->watch);
+    KeepLists(*b);
     EraseOwned(bodies_, b);
     // Riders that stay enabled become static or join an outer body; the others are on their
     // way out and leave through their own OnDisable.
@@ -487,7 +519,7 @@ void PhysicsWorld::RebuildVehicle(BodyState& b) {
     }
     b.raycaster = std::make_unique<MaskedVehicleRaycaster>(bullet_->broadphase, b, bullet_->fixedGround, matrix_.MaskOf(b.layer));
     btRaycastVehicle::btVehicleTuning tuning;
-    b.vehicle = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), b.raycaster.get());
+    b.vehicle = std::make_unique<RecycledVehicle>(tuning, b.body.get(), b.raycaster.get());
     b.vehicle->setCoordinateSystem(0, 1, 2);
     const Transform& bodyTransform = b.rigidbody.transform();
     for (WheelState* w : b.wheels) {
