@@ -43,5 +43,7 @@ set_tests_properties(trip_window PROPERTIES LABELS hud TIMEOUT 1800
   ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${AK_TEST_DIR}/lsan.supp"
   SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
 
-# The horns, telolet tunes and children's voices sound distinct.
-ak_test(NAME test_horn_sounds LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR}/HornSoundsTest.cpp)
+# The horns, telolet tunes and children's voices sound distinct; the horn keys and buttons.
+ak_test(NAME test_horns_desktop LABEL controls LIBS ak_app SOURCES
+  ${AK_TEST_DIR}/HornSoundsTest.cpp
+  ${AK_TEST_DIR}/HornKeysTest.cpp)
