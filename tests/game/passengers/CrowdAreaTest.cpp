@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "game/passengers/CrowdArea.h"
 #include "tests/game/traffic/TrafficFleet.h"
 
@@ -65,6 +66,22 @@ TEST_F(Crowd, AtTheCapAttemptsStillTakeTheirTimeAndEndAfterTheFifth) {
     manager->maxAI = 5;
     EXPECT_TRUE(Arrivals(6.0f).empty()) << "the fifth attempt found the cap again; no sixth";
     EXPECT_EQ(Live().size(), 1u);
+}
+
+// A car still standing on the spot (one from before, which has not pulled away) keeps the next
+// out until it has gone.
+TEST_F(Crowd, AnAttemptWhileAVehicleStandsOnTheSpotPlacesNothing) {
+    Make(10);
+    GameObject& parked = Obstacle({10, 0.5f, 3}, {2, 1, 4});
+    parked.AddComponent<Rigidbody>().SetKinematic(true);
+    Frames(1);
+    LogCapture log;
+    area->Populate();
+    EXPECT_TRUE(Arrivals(2.0f).empty());
+    EXPECT_EQ(log.Count("overlap"), 2);
+    parked.transform().SetPosition({10, 0.5f, 300});
+    EXPECT_EQ(Arrivals(1.0f), (std::vector<float>{3.0f})) << "the third attempt finds the spot free";
+    EXPECT_EQ(manager->spawnedAI, 1);
 }
 
 TEST_F(Crowd, ACrowdOfNoneOrWithoutASpotPlacesNothing) {

@@ -5,7 +5,8 @@ ak_test(NAME test_passengers LABEL trip SOURCES
   ${AK_TEST_DIR}/KernekBehaviourTest.cpp)
 ak_test(NAME test_telolet LABEL controls SOURCES
   ${AK_TEST_DIR}/TeloletTest.cpp
-  ${AK_TEST_DIR}/CrowdAreaTest.cpp)
+  ${AK_TEST_DIR}/CrowdAreaTest.cpp
+  ${AK_TEST_DIR}/TestTownCrowdTest.cpp)
 
 # The first trip with the telolet horn, end to end (telolet-drive.sh: twice, the same
 # transcript): answered at the first group of children, a second horn there counts nothing more,
