@@ -8,26 +8,13 @@
 #include <numbers>
 #include <span>
 
+#include "app/audio/SynthNoise.h"
+
 namespace ak {
 namespace {
 
 constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
 constexpr float PI = std::numbers::pi_v<float>;
-
-// Deterministic, independent of the game's random generator.
-class Dice {
-public:
-    explicit Dice(std::uint32_t seed) : state_(seed | 1u) {}
-    float Signed() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 // Vowel resonances of a child's voice, Hz.
 struct Vowel {
@@ -73,7 +60,7 @@ float Mix(float a, float b, float w) { return a + (b - a) * w; }
 // sit (smaller children higher), `gain` how loud they are in the group.
 void Sing(std::vector<float>& out, int rate, std::span<const Sound> phrase, float from, float f0, float size, float gain,
           std::uint32_t seed) {
-    Dice noise(seed);
+    SynthNoise noise(seed);
     std::array<Resonance, 3> formant;
     float phase = 0.0f, loud = 0.0f, pitch = phrase.front().pitch;
     Vowel now = phrase.front().vowel;
@@ -95,7 +82,7 @@ void Sing(std::vector<float>& out, int rate, std::span<const Sound> phrase, floa
             phase += TAU * f / static_cast<float>(rate);
             float buzz = 0.0f;
             for (int k = 1; k <= 14 && static_cast<float>(k) * f < 7000.0f; ++k) buzz += std::sin(static_cast<float>(k) * phase) / static_cast<float>(k);
-            const float breath = noise.Signed();
+            const float breath = noise.Next();
             const float source = loud * (buzz + 0.15f * breath) + (t < 0.03f ? s.burst * breath * (1.0f - t / 0.03f) : 0.0f);
             const float v = formant[0].Run(source, now.f1 * size, 90.0f, rate) + 0.7f * formant[1].Run(source, now.f2 * size, 120.0f, rate) +
                             0.35f * formant[2].Run(source, now.f3 * size, 180.0f, rate);
@@ -107,13 +94,13 @@ void Sing(std::vector<float>& out, int rate, std::span<const Sound> phrase, floa
 
 // Hand claps: short bright bursts of noise.
 void Claps(std::vector<float>& out, int rate, float from, float to, int count, std::uint32_t seed) {
-    Dice dice(seed);
+    SynthNoise dice(seed);
     for (int c = 0; c < count; ++c) {
-        const float when = Mix(from, to, 0.5f + 0.5f * dice.Signed());
+        const float when = Mix(from, to, 0.5f + 0.5f * dice.Next());
         const auto start = static_cast<std::size_t>(when * static_cast<float>(rate));
         float last = 0.0f;
         for (std::size_t i = 0; i < static_cast<std::size_t>(0.05f * static_cast<float>(rate)) && start + i < out.size(); ++i) {
-            const float x = dice.Signed();
+            const float x = dice.Next();
             const float high = x - last;  // brighter than the noise itself
             last = x;
             out[start + i] += 0.35f * high * std::exp(-static_cast<float>(i) / (0.008f * static_cast<float>(rate)));
@@ -123,12 +110,12 @@ void Claps(std::vector<float>& out, int rate, float from, float to, int count, s
 
 // A group of children: each starts a little early or late, sings a little higher or lower.
 void Group(std::vector<float>& out, int rate, std::span<const Sound> phrase, float from, int children, std::uint32_t seed) {
-    Dice dice(seed);
+    SynthNoise dice(seed);
     for (int c = 0; c < children; ++c) {
-        const float late = 0.02f * dice.Signed();
-        const float f0 = 300.0f * std::pow(2.0f, 1.5f * dice.Signed() / 12.0f);
-        const float size = 1.0f + 0.06f * dice.Signed();
-        Sing(out, rate, phrase, std::max(0.0f, from + late + 0.02f), f0, size, 1.0f + 0.2f * dice.Signed(), seed * 31u + static_cast<std::uint32_t>(c));
+        const float late = 0.02f * dice.Next();
+        const float f0 = 300.0f * std::pow(2.0f, 1.5f * dice.Next() / 12.0f);
+        const float size = 1.0f + 0.06f * dice.Next();
+        Sing(out, rate, phrase, std::max(0.0f, from + late + 0.02f), f0, size, 1.0f + 0.2f * dice.Next(), seed * 31u + static_cast<std::uint32_t>(c));
     }
 }
 

@@ -10,26 +10,12 @@
 
 #include "app/audio/ChildVoices.h"
 #include "app/audio/HornSynth.h"
+#include "app/audio/SynthNoise.h"
 
 namespace ak {
 namespace {
 
 constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
-
-// Deterministic noise, independent of the game's random generator.
-class Noise {
-public:
-    explicit Noise(std::uint32_t seed) : state_(seed | 1u) {}
-    float Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 struct Clip {
     std::vector<float> samples;
@@ -57,7 +43,7 @@ int NumberOf(std::string_view clip) {
 
 // A one-pole low-pass over white noise: `smooth` near 1 rumbles, near 0 hisses.
 void FilteredNoise(Clip& c, std::uint32_t seed, float smooth, float gain, const std::function<float(float)>& env) {
-    Noise noise(seed);
+    SynthNoise noise(seed);
     float lp = 0.0f;
     for (std::size_t i = 0; i < c.samples.size(); ++i) {
         lp = lp * smooth + noise.Next() * (1.0f - smooth);

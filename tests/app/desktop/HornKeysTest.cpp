@@ -6,6 +6,7 @@
 
 #include "app/controls/BusControls.h"
 #include "app/script/ScriptFile.h"
+#include "tests/app/desktop/KeyScript.h"
 #include "app/ui/InterfaceActions.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
@@ -37,14 +38,7 @@ struct HornKeys : test::GameFixture, testing::Test {
         Run("", 0.2f);
     }
     void TearDown() override { BusElementAssistant::OnTelolet.Remove(token); }
-    void Run(const std::string& lines, float seconds) {
-        InputScript script;
-        ASSERT_TRUE(script.Load(lines, "test"));
-        for (float t = 0.0f; t < seconds; t += DT) {
-            script.Advance(Input::State(), DT);
-            rt.Tick(DT);
-        }
-    }
+    void Run(const std::string& lines, float seconds) { test::FeedKeys(rt, lines, seconds, DT); }
     void Tap(const std::string& key) { Run("0.05 key down " + key + "\n0.1 key up " + key + "\n", 0.15f); }
     int Started(const std::string& item) const { return sound->Count(Kind::Start, item); }
 };

@@ -10,6 +10,7 @@
 #include "game/traffic/Waypoint.h"
 #include "packages/vehicle/VehicleController.h"
 #include "tests/game/GameFixture.h"
+#include "tests/game/traffic/TrafficFleet.h"
 
 namespace ak::test {
 namespace {
@@ -30,13 +31,6 @@ struct TestTownCrowd : GameFixture, ::testing::Test {
         }
         return nullptr;
     }
-    std::vector<AIWheelDrive*> Cars() {
-        std::vector<AIWheelDrive*> cars;
-        for (GameObject* root : rt.ActiveScene().rootObjects()) {
-            for (AIWheelDrive* car : root->GetComponentsInChildren<AIWheelDrive>()) cars.push_back(car);
-        }
-        return cars;
-    }
 };
 
 // The bus on the north side reaching the crowd area's detector: cars come out one after another
@@ -50,7 +44,7 @@ TEST_F(TestTownCrowd, TheNorthSideDetectorSendsCarsDownTheEastSide) {
     const Vector3 at = corner->transform().position();
     std::set<const AIWheelDrive*> seen;
     auto look = [&] {
-        for (const AIWheelDrive* car : Cars()) {
+        for (const AIWheelDrive* car : TrafficFleet::Live()) {
             const Vector3 d = car->transform().position() - at;
             if (glm::length(Vector3{d.x, 0, d.z}) > 0.5f || seen.count(car)) continue;
             EXPECT_GT(glm::dot(car->transform().forward(), Vec3::Back), 0.99f) << "facing south";
