@@ -153,6 +153,13 @@ public:
     void SetSpok2();
     void ToggleStrobo();
     void ToggleSpawner();
+    // ---- horns: the HUD's buttons call these; a new press cuts the sound of the last ----
+    // The ordinary horn by the saved horn number ("Klakson-1" for horn 0).
+    void KlaksonOn();
+    // The musical horns by the saved numbers A and B; each press tells OnTelolet's listeners
+    // (calling children, answering buses) once, also while the same tune still plays.
+    void Telolet1On();
+    void Telolet2On();
 
     // ---- event handlers ----
     void Reset();
@@ -180,6 +187,7 @@ private:
     void TopViewSelected();
     void ToggleSein(const Ref<GameObject>& lamp, const Ref<GameObject>& glow, const Ref<GameObject>& otherLamp,
                     const Ref<GameObject>& otherGlow);
+    void SoundTelolet(int number);
 
     bool started_ = false;  // Start has run: the tank and the play clock are set
 };
