@@ -42,17 +42,28 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Emit(float dt) {
     pendingEmission_ += std::max(emissionRateOverTime, 0.0f) * dt;
-    const Vector3 origin = transform().position();
     for (; pendingEmission_ >= 1.0f; pendingEmission_ -= 1.0f) {
         if (particleCount() >= maxParticles) continue;
         Particle p;
-        p.position = origin;
-        p.velocity = RandomDirection() * startSpeed;
+        p.position = EmitPoint();
+        p.velocity = EmitVelocity();
         p.size = startSize;
         p.color = startColor;
         p.remainingLifetime = p.startLifetime = startLifetime;
         particles_.push_back(p);
     }
+}
+
+Vector3 ParticleSystem::EmitPoint() {
+    if (shapeBox == Vec3::Zero) return transform().position();
+    const Vector3 local(random_.Range(-0.5f, 0.5f) * shapeBox.x, random_.Range(-0.5f, 0.5f) * shapeBox.y,
+                        random_.Range(-0.5f, 0.5f) * shapeBox.z);
+    return transform().TransformPoint(local);
+}
+
+Vector3 ParticleSystem::EmitVelocity() {
+    if (direction == Vec3::Zero) return RandomDirection() * startSpeed;
+    return glm::normalize(transform().TransformDirection(direction)) * startSpeed;
 }
 
 Vector3 ParticleSystem::RandomDirection() {
@@ -87,6 +98,9 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& t) {
      .Field("startColor", &ParticleSystem::startColor)
      .Field("maxParticles", &ParticleSystem::maxParticles)
      .Field("randomSeed", &ParticleSystem::randomSeed)
+     .Field("shapeBox", &ParticleSystem::shapeBox)
+     .Field("direction", &ParticleSystem::direction)
+     .Field("lengthScale", &ParticleSystem::lengthScale)
      .Operation("Play", &ParticleSystem::Play)
      .Operation("Stop", &ParticleSystem::Stop)
      .Operation("Clear", &ParticleSystem::Clear);

@@ -1,6 +1,8 @@
 #pragma once
 // A simple particle system. While playing it emits `emissionRateOverTime` particles a second at
-// its object's position, each flying off in a random direction at `startSpeed`; every particle
+// its object's position (or at random points of the box `shapeBox` round it, in the object's
+// space), each flying off in a random direction at `startSpeed` (or along `direction`, in the
+// object's space, when that is not zero: rain falls one way); every particle
 // moves and ages each frame, playing or not, and goes when its lifetime runs out. Particles are
 // in world space. Code may read and replace the whole particle array (light decals do).
 // Directions come from the system's own generator, seeded by `randomSeed`, so the same run gives
@@ -39,6 +41,11 @@ public:
     Color startColor = Color::White();  // serialized
     int maxParticles = 1000;  // serialized
     std::uint32_t randomSeed = 0;  // serialized
+    Vector3 shapeBox{0.0f};  // serialized: size of the emitting box; zero emits at the position
+    Vector3 direction{0.0f};  // serialized: zero flies every way
+    // serialized: drawn as a streak along its velocity, speed x lengthScale long (a falling
+    // drop); 0 draws a square facing the camera.
+    float lengthScale = 0.0f;
 
     void Play();
     // Emission stops; the particles there are live on.
@@ -63,6 +70,8 @@ protected:
 private:
     void Emit(float dt);
     Vector3 RandomDirection();
+    Vector3 EmitPoint();
+    Vector3 EmitVelocity();
 
     std::vector<Particle> particles_;
     bool playing_ = false;
