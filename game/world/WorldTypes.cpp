@@ -11,6 +11,7 @@
 #include "game/world/RainParticleController.h"
 #include "game/world/SkyCamManager.h"
 #include "game/world/SkyManager.h"
+#include "game/world/SkyPreset.h"
 #include "game/world/StreetLamp.h"
 #include "game/world/ThunderFlash.h"
 #include "game/world/WeatherManager.h"
@@ -26,6 +27,7 @@ void RegisterWorldTypes() {
     TypeRegistry::Register<ParticleController>();
     TypeRegistry::Register<RainParticleController>();
     TypeRegistry::Register<ThunderFlash>();
+    TypeRegistry::Register<SkyPreset>();
 }
 
 }  // namespace ak
