@@ -19,7 +19,7 @@ public:
     std::string moment = "noon";
     bool storm = false;
 
-    static constexpr int DUSK_STEP = 96;  // of the 121 steps from day to night
+    static constexpr int DUSK_STEP = 86;  // of the 121 steps from day to night: one past OnAlmost
 
     static void Describe(TypeInfo<SkyPreset>& t) {
         t.Field("moment", &SkyPreset::moment).Field("storm", &SkyPreset::storm);
