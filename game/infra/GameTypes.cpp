@@ -56,6 +56,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIToggleSprite.h"
+#include "game/world/WorldTypes.h"
 #include "packages/vehicle/VehicleTypes.h"
 
 namespace ak {
@@ -116,6 +117,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();
+    RegisterWorldTypes();
     VehicleWiring::Connect();
 }
 
