@@ -47,6 +47,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIToggleSprite.h"
+#include "game/world/QualityManager.h"
 #include "packages/vehicle/VehicleTypes.h"
 
 namespace ak {
@@ -98,6 +99,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
+    TypeRegistry::Register<QualityManager>();
     VehicleWiring::Connect();
 }
 

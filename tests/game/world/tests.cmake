@@ -1,0 +1,2 @@
+ak_test(NAME test_world LABEL world SOURCES
+  ${AK_TEST_DIR}/QualityManagerTest.cpp)
