@@ -25,6 +25,7 @@
 #include "game/passengers/TerminalBehaviour.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
+#include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
 #include "game/traffic/AISpawner.h"
@@ -100,6 +101,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<QualityManager>();
+    TypeRegistry::Register<TrainGate>();
     VehicleWiring::Connect();
 }
 
