@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/engagement/VideoAdsManager.h"
+#include "game/road/StopLines.h"
 
 namespace ak {
 namespace {
@@ -32,6 +33,7 @@ void TrainGate::SetTrain() {
     targetPosition = PositionOf(fromRight ? leftSide : rightSide);
     targetPos = PositionOf(fromRight ? leftPos : rightPos);
     opening_ = false;
+    closed_ = true;
     VideoAdsManager::videoFinish.Add(this, &TrainGate::SkipTrain);
     if (GameObject* t = train.Get()) {
         t->transform().SetPosition(PositionOf(start));
@@ -52,6 +54,7 @@ Routine TrainGate::CloseGate() {
 }
 
 Routine TrainGate::OpenGate() {
+    closed_ = false;
     if (AudioSource* bell = warningSignal.Get()) bell->Stop();
     Arms(-1.0f, 1.0f, false);
     co_await WaitForSeconds(RAISE_SECONDS);
@@ -105,9 +108,26 @@ void TrainGate::SkipTrain() {
     StartRoutine(OpenGate());
 }
 
+void TrainGate::OnEnable() {
+    stopLines_ = StopLines::Add([this](std::vector<Vector3>& points) { AddStopLines(points); });
+}
+
 void TrainGate::OnDisable() {
+    StopLines::Remove(stopLines_);
     // A crossing whose scene went away must not be called by a later video.
     VideoAdsManager::videoFinish.Remove(this, &TrainGate::SkipTrain);
+}
+
+void TrainGate::AddStopLines(std::vector<Vector3>& points) const {
+    if (!closed_) return;
+    const float ground = transform().position().y;
+    for (const Ref<GameObject>& body : gate) {
+        const GameObject* o = body.Get();
+        if (!o) continue;
+        Vector3 p = o->transform().position();
+        p.y = ground;
+        points.push_back(p);
+    }
 }
 
 }  // namespace ak

@@ -7,12 +7,15 @@
 // point on the far side; the train disappears at its end point. While a train is announced or
 // running, a finished rewarded video skips it: the train vanishes and the crossing opens at once.
 // A train whose last cart never nears the clearance point leaves the crossing closed.
+// From the announcement until the crossing starts opening, the blocking bodies' places on the
+// ground are stop lines (StopLines) for drivers that ask.
 
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
@@ -66,6 +69,7 @@ public:
     void SkipTrain();
 
 protected:
+    void OnEnable() override;
     void Update() override;
     void OnDisable() override;
 
@@ -77,8 +81,12 @@ private:
     void EndRun();
     bool Announced() const;
 
+    void AddStopLines(std::vector<Vector3>& points) const;
+
     RoutineHandle closing_;
     bool opening_ = false;  // the opening sequence of this run has started
+    bool closed_ = false;   // announced and not yet opening: traffic must stop
+    EventToken stopLines_ = 0;
 };
 
 }  // namespace ak
