@@ -48,6 +48,8 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIToggleSprite.h"
+#include "game/world/AddToLODList.h"
+#include "game/world/DynamicLOD.h"
 #include "game/world/QualityManager.h"
 #include "packages/vehicle/VehicleTypes.h"
 
@@ -101,6 +103,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<QualityManager>();
+    TypeRegistry::Register<DynamicLOD>();
+    TypeRegistry::Register<AddToLODList>();
     TypeRegistry::Register<TrainGate>();
     VehicleWiring::Connect();
 }
