@@ -50,14 +50,27 @@ struct LodStage : GameFixture {
 
 struct Lod : LodStage, ::testing::Test {};
 
-TEST_F(Lod, AutomaticDistancesComeFromTheSizeAfterTheFirstPass) {
-    MeshFilter& filter = Registered(100.0f, true, true, 10.0f, 20.0f);
+// The full mesh's size and the distances it gives (the sum of squares is rounded up).
+struct SizeCase {
+    Vector3 size;
+    float lodDistance1, lodDistance2;
+};
+
+class LodDistances : public LodStage, public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(LodDistances, ComeFromTheSizeAfterTheFirstPass) {
+    // Near, so the full mesh shows and its size counts.
+    MeshFilter& filter = Registered(1.0f, true, true, 10.0f, 20.0f);
+    filter.mesh = Mesh::Box(GetParam().size);
     Frames(3);
     const LODData& e = *filter.GetComponent<AddToLODList>()->lodData;
-    EXPECT_EQ(e.lodDistance1, 250.0f);
-    EXPECT_EQ(e.lodDistance2, 375.0f);
-    EXPECT_EQ(filter.mesh, full) << "100 m is near by the new distances";
+    EXPECT_EQ(e.lodDistance1, GetParam().lodDistance1);
+    EXPECT_EQ(e.lodDistance2, GetParam().lodDistance2);
 }
+
+INSTANTIATE_TEST_SUITE_P(DynamicLOD, LodDistances,
+                         ::testing::Values(SizeCase{{4.0f, 3.0f, 10.0f}, 250.0f, 375.0f},
+                                           SizeCase{{0.5f, 0.5f, 0.5f}, 2.0f, 3.0f}));
 
 TEST_F(Lod, ADestroyedObjectLeavesTheList) {
     MeshFilter& filter = Registered(100.0f, true, true);
@@ -76,6 +89,7 @@ struct LodCase {
     bool withMedium, withLow;
     float distance;
     const char* shows;  // "full", "medium" or "low"
+    float from = 0.0f;  // where it stood first, if anywhere
 };
 
 class LodChoice : public LodStage, public ::testing::TestWithParam<LodCase> {};
@@ -83,7 +97,9 @@ class LodChoice : public LodStage, public ::testing::TestWithParam<LodCase> {};
 TEST_P(LodChoice, ByDistanceAndQuality) {
     const LodCase c = GetParam();
     QualitySettings::SetQualityLevel(c.quality);
-    MeshFilter& filter = Registered(c.distance, c.withMedium, c.withLow);
+    MeshFilter& filter = Registered(c.from > 0.0f ? c.from : c.distance, c.withMedium, c.withLow);
+    Seconds(2.5f);
+    filter.transform().SetPosition({0.0f, 0.0f, c.distance});
     Seconds(2.5f);
     const std::string shows = c.shows;
     EXPECT_EQ(filter.mesh, shows == "full" ? full : shows == "medium" ? medium : low);
@@ -94,8 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LodCase{"HighNear", 2, true, true, 100.0f, "full"},
                       LodCase{"HighMiddle", 2, true, true, 300.0f, "medium"},
                       LodCase{"HighFar", 2, true, true, 400.0f, "low"},
-                      LodCase{"HighAtTheFirstDistanceStays", 2, true, true, 250.0f, "full"},
-                      LodCase{"HighAtTheSecondDistanceStays", 2, true, true, 375.0f, "full"},
+                      LodCase{"HighAtTheFirstDistanceStays", 2, true, true, 250.0f, "medium", 300.0f},
+                      LodCase{"HighAtTheSecondDistanceStays", 2, true, true, 375.0f, "medium", 300.0f},
                       LodCase{"HighWithoutAMediumMeshStays", 2, false, true, 400.0f, "full"},
                       LodCase{"MediumNear", 1, true, true, 100.0f, "medium"},
                       LodCase{"MediumMiddle", 1, true, true, 300.0f, "low"},
