@@ -41,8 +41,8 @@ int NumberOf(std::string_view clip) {
     return std::max(n, 1);
 }
 
-// A one-pole low-pass over white noise whose smoothing moves from `from` to `to` over the clip:
-// near 1 it rumbles, near 0 it hisses (a hiss that darkens as it goes, from 0 towards 1).
+// Noise through a low-pass whose smoothing moves from `from` to `to` over the clip: a hiss that
+// darkens (or brightens) as it goes.
 void SweptNoise(Clip& c, std::uint32_t seed, float from, float to, float gain, const std::function<float(float)>& env) {
     SynthNoise noise(seed);
     float lp = 0.0f;
@@ -54,6 +54,7 @@ void SweptNoise(Clip& c, std::uint32_t seed, float from, float to, float gain, c
     }
 }
 
+// A one-pole low-pass over white noise: `smooth` near 1 rumbles, near 0 hisses.
 void FilteredNoise(Clip& c, std::uint32_t seed, float smooth, float gain, const std::function<float(float)>& env) {
     SweptNoise(c, seed, smooth, smooth, gain, env);
 }
@@ -134,6 +135,22 @@ Clip Shutter(int rate) {
 Clip Alarm(int rate) {
     Clip c(1.5f, rate);
     for (int k = 0; k < 4; ++k) Tone(c, 0.375f * static_cast<float>(k), 0.375f * static_cast<float>(k) + 0.3f, k % 2 ? 660.0f : 880.0f, 0.4f, Square);
+    return c;
+}
+
+// A level-crossing bell: two strikes a second of a struck bell (inharmonic partials, fast
+// decay), one second long so the loop keeps the beat.
+Clip CrossingBell(int rate) {
+    Clip c(1.0f, rate);
+    static constexpr std::array<std::pair<float, float>, 3> PARTIALS{{{1.0f, 0.45f}, {2.76f, 0.25f}, {5.40f, 0.12f}}};
+    for (const float strike : {0.0f, 0.5f}) {
+        for (std::size_t i = static_cast<std::size_t>(strike * static_cast<float>(rate)); i < c.samples.size(); ++i) {
+            const float t = c.T(i) - strike;
+            for (const auto& [ratio, gain] : PARTIALS) {
+                c.samples[i] += gain * std::sin(TAU * 1250.0f * ratio * t) * std::exp(-9.0f * ratio * t);
+            }
+        }
+    }
     return c;
 }
 
@@ -228,6 +245,7 @@ constexpr std::array RECIPES{
     Entry{"rain_loop", [](std::string_view, int r) { return Rain(r); }},
     Entry{"shutter", [](std::string_view, int r) { return Shutter(r); }},
     Entry{"alarm_low", [](std::string_view, int r) { return Alarm(r); }},
+    Entry{"crossing_bell", [](std::string_view, int r) { return CrossingBell(r); }},
 };
 
 const Entry* Find(std::string_view clip) {

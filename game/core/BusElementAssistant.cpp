@@ -318,6 +318,23 @@ void BusElementAssistant::Reset() {
     if (IntereriorChair* seats = chairs.Get()) seats->ResetChairs();
 }
 
+// ---- horns ------------------------------------------------------------------------------------
+
+// Items are numbered from 1, the saved choices from 0.
+void BusElementAssistant::KlaksonOn() {
+    AudioToolkit::StopCategory("Klakson");
+    AudioToolkit::Play("Klakson-" + std::to_string(SaveStoreManager::Klakson() + 1));
+}
+
+void BusElementAssistant::Telolet1On() { SoundTelolet(SaveStoreManager::TeloletA()); }
+void BusElementAssistant::Telolet2On() { SoundTelolet(SaveStoreManager::TeloletB()); }
+
+void BusElementAssistant::SoundTelolet(int number) {
+    AudioToolkit::StopCategory("Telolet");
+    AudioToolkit::Play("Telolet-" + std::to_string(number + 1));
+    OnTelolet.Raise();
+}
+
 // ---- controls and effects ------------------------------------------------------------------
 
 bool BusElementAssistant::InCabinView() {
@@ -426,23 +443,6 @@ void BusElementAssistant::TopViewSelected() {
     SetActive(sideMirror, false);
     SetActive(lightFlare1, true);
     SetActive(lightFlare2, true);
-}
-
-// ---- horns ------------------------------------------------------------------------------------
-
-// Items are numbered from 1, the saved choices from 0.
-void BusElementAssistant::KlaksonOn() {
-    AudioToolkit::StopCategory("Klakson");
-    AudioToolkit::Play("Klakson-" + std::to_string(SaveStoreManager::Klakson() + 1));
-}
-
-void BusElementAssistant::Telolet1On() { SoundTelolet(SaveStoreManager::TeloletA()); }
-void BusElementAssistant::Telolet2On() { SoundTelolet(SaveStoreManager::TeloletB()); }
-
-void BusElementAssistant::SoundTelolet(int number) {
-    AudioToolkit::StopCategory("Telolet");
-    AudioToolkit::Play("Telolet-" + std::to_string(number + 1));
-    OnTelolet.Raise();
 }
 
 // ---- lifecycle ------------------------------------------------------------------------------

@@ -136,6 +136,13 @@ public:
     static void SpawnBus(const Vector3& pos, const Quaternion& rot);
     static void DeleteLastSession();
 
+    // ---- horns: the HUD's buttons call these; a new press cuts the sound of the last ----
+    // The ordinary horn by the saved horn number ("Klakson-1" for horn 0).
+    void KlaksonOn();
+    // The musical horns by the saved numbers A and B; each press tells OnTelolet's listeners
+    // (calling children, answering buses) once, also while the same tune still plays.
+    void Telolet1On();
+    void Telolet2On();
     // Whether the bus's camera is in its cabin view (the wipers are heard only there).
     static bool InCabinView();
 
@@ -153,13 +160,6 @@ public:
     void SetSpok2();
     void ToggleStrobo();
     void ToggleSpawner();
-    // ---- horns: the HUD's buttons call these; a new press cuts the sound of the last ----
-    // The ordinary horn by the saved horn number ("Klakson-1" for horn 0).
-    void KlaksonOn();
-    // The musical horns by the saved numbers A and B; each press tells OnTelolet's listeners
-    // (calling children, answering buses) once, also while the same tune still plays.
-    void Telolet1On();
-    void Telolet2On();
 
     // ---- event handlers ----
     void Reset();
@@ -182,12 +182,12 @@ private:
     void ApplyLooks();
     void ShowDoorButton(bool b);
     Routine DropOffPassenger();
+    void SoundTelolet(int number);
     // The camera-view handlers: the cabin's side mirror, the flares seen from outside.
     void CabinViewSelected();
     void TopViewSelected();
     void ToggleSein(const Ref<GameObject>& lamp, const Ref<GameObject>& glow, const Ref<GameObject>& otherLamp,
                     const Ref<GameObject>& otherGlow);
-    void SoundTelolet(int number);
 
     bool started_ = false;  // Start has run: the tank and the play clock are set
 };
