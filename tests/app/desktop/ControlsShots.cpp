@@ -5,8 +5,8 @@
 //
 // The player's keys do the work, as in a drive: L head lights (low, then high beam), B hazard
 // lights, G the strobe bar (pattern 0, bought and chosen in the save file first), V wipers.
-// Night is made for the shots (after the first) as the day-night cycle would leave it (suns dark, a night ambient
-// and sky, a lamp light on every street lamp model); the bus's own lights are the game's.
+// The game starts at night (the day-night cycle's "night", as --sky night starts it), so the sky
+// and the street lamps are the game's own as well as the bus's lights.
 // "front" shots hold the camera in front of the bus; the others are the chase camera's views.
 
 #include <cstdio>
@@ -21,9 +21,6 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
-#include "engine/render/Light.h"
-#include "engine/render/MeshFilter.h"
-#include "engine/render/RenderSettings.h"
 #include "game/save/SaveStoreManager.h"
 #include "packages/savefile/SaveFile.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -50,9 +47,7 @@ struct Press {
 // but for "-2", which catches the dark half.
 const std::vector<Press> PRESSES{{0.3, ak::KeyCode::V}, {0.5, ak::KeyCode::L}, {0.8, ak::KeyCode::B},
                                  {1.1, ak::KeyCode::G}, {5.2, ak::KeyCode::L}};
-// The first shot is by day, the wipers near the top of their sweep; night falls at 1.9 s.
-constexpr double NIGHTFALL = 1.9;
-const std::vector<Shot> SHOTS{{1.0, View::Cabin, "cabin-wipers-day"},     {2.5, View::Chase, "chase-hazard-strobe"}, {3.3, View::Front, "front-low-beam"},
+const std::vector<Shot> SHOTS{{2.5, View::Chase, "chase-hazard-strobe"}, {3.3, View::Front, "front-low-beam"},
                               {3.7, View::Front, "front-low-beam-2"},     {4.1, View::Top, "top"},
                               {4.9, View::Cabin, "cabin-wipers"},         {5.7, View::Front, "front-high-beam"}};
 
@@ -65,24 +60,6 @@ std::vector<T*> AllOf() {
         }
     }
     return out;
-}
-
-void MakeNight() {
-    for (ak::Light* l : AllOf<ak::Light>()) {
-        if (l->type == ak::LightType::Directional) l->intensity = 0.0f;
-    }
-    ak::RenderSettings& settings = ak::RenderSettings::Current();
-    settings.ambientLight = {0.06f, 0.07f, 0.12f, 1.0f};
-    if (settings.skybox) settings.skybox->SetFloat("_Blend", 1.0f);
-    for (ak::MeshFilter* f : AllOf<ak::MeshFilter>()) {
-        if (f->mesh.name() != "StreetLamp") continue;
-        ak::GameObject& o = ak::GameObject::Create("ShotLight", f->transform());
-        o.transform().SetLocalPosition({0, 6.5f, 0});
-        ak::Light& l = o.AddComponent<ak::Light>();
-        l.range = 18.0f;
-        l.color = {1, 0.85f, 0.6f, 1};
-        l.intensity = 1.6f;
-    }
 }
 
 void BuyStrobe() {
@@ -133,7 +110,6 @@ int main(int argc, char** argv) {
     game.SetPacing(false);
     game.SetFrameObserver([&](long frame) {
         if (frame == 1) BuyStrobe();
-        if (frame == FrameAt(NIGHTFALL)) MakeNight();
         for (const Press& p : PRESSES) {
             if (frame == FrameAt(p.seconds)) ak::Input::State().PressKey(p.key);
             if (frame == FrameAt(p.seconds) + 1) ak::Input::State().ReleaseKey(p.key);
@@ -144,5 +120,5 @@ int main(int argc, char** argv) {
             if (frame == FrameAt(s.seconds - 0.25)) Aim(*cameras.front(), s.view);
         }
     });
-    return game.Run(ak::GameSetup(options.scene, options.sceneFile));
+    return game.Run(ak::GameSetup(options.scene, options.sceneFile).Sky("night", false));
 }
