@@ -382,7 +382,7 @@ void SceneRenderer::AddLine(const LineRenderer& line, const Vector3& eye) {
 void SceneRenderer::AddParticles(const ParticleSystem& particles, const Camera& camera) {
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
     for (const ParticleSystem::Particle& p : particles.particles()) {
-        stream_.AddQuad(p.position, p.size, p.color, right, up);
+        stream_.AddQuad(particles.WorldPosition(p), p.size, p.color, right, up);
     }
 }
 

@@ -42,7 +42,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Emit(float dt) {
     pendingEmission_ += std::max(emissionRateOverTime, 0.0f) * dt;
-    const Vector3 origin = transform().position();
+    const Vector3 origin = simulationSpace == ParticleSystemSimulationSpace::Local ? Vec3::Zero : transform().position();
     for (; pendingEmission_ >= 1.0f; pendingEmission_ -= 1.0f) {
         if (particleCount() >= maxParticles) continue;
         Particle p;
@@ -65,12 +65,16 @@ Vector3 ParticleSystem::RandomDirection() {
     }
 }
 
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+    return simulationSpace == ParticleSystemSimulationSpace::Local ? transform().TransformPoint(p.position) : p.position;
+}
+
 Bounds ParticleSystem::bounds() const {
     if (particles_.empty()) return Bounds(transform().position(), Vec3::Zero);
-    Bounds box(particles_.front().position, Vec3::Zero);
+    Bounds box(WorldPosition(particles_.front()), Vec3::Zero);
     float largest = 0.0f;
     for (const Particle& p : particles_) {
-        box.Encapsulate(p.position);
+        box.Encapsulate(WorldPosition(p));
         largest = std::max(largest, p.size);
     }
     box.Expand(largest);
@@ -87,6 +91,7 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& t) {
      .Field("startColor", &ParticleSystem::startColor)
      .Field("maxParticles", &ParticleSystem::maxParticles)
      .Field("randomSeed", &ParticleSystem::randomSeed)
+     .Field("simulationSpace", &ParticleSystem::simulationSpace)
      .Operation("Play", &ParticleSystem::Play)
      .Operation("Stop", &ParticleSystem::Stop)
      .Operation("Clear", &ParticleSystem::Clear);

@@ -2,7 +2,8 @@
 // A simple particle system. While playing it emits `emissionRateOverTime` particles a second at
 // its object's position, each flying off in a random direction at `startSpeed`; every particle
 // moves and ages each frame, playing or not, and goes when its lifetime runs out. Particles are
-// in world space. Code may read and replace the whole particle array (light decals do).
+// in world space, or in the object's own space with `simulationSpace` Local, so they travel with
+// it (light decals on a moving bus). Code may read and replace the whole particle array.
 // Directions come from the system's own generator, seeded by `randomSeed`, so the same run gives
 // the same particles and particles never disturb the game's random sequence.
 
@@ -18,6 +19,8 @@
 #include "engine/render/Renderer.h"
 
 namespace ak {
+
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 
 class ParticleSystem : public Renderer {
 public:
@@ -39,6 +42,7 @@ public:
     Color startColor = Color::White();  // serialized
     int maxParticles = 1000;  // serialized
     std::uint32_t randomSeed = 0;  // serialized
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::World;  // serialized
 
     void Play();
     // Emission stops; the particles there are live on.
@@ -48,6 +52,8 @@ public:
 
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Where a particle is in the world, whichever space the system simulates in.
+    Vector3 WorldPosition(const Particle& p) const;
     // Replaces every particle (at most maxParticles of them).
     void SetParticles(std::span<const Particle> particles);
 

@@ -2,6 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/BusElementAssistant.h"
+#include "game/core/CopyWheel.h"
+#include "game/core/LineRenderSmoke.h"
+#include "game/core/SeinSound.h"
+#include "game/core/StrobeLightController.h"
+#include "game/core/StroboController.h"
+#include "game/core/WiperSound.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntereriorChair.h"
 #include "game/core/MoneyManager.h"
@@ -59,6 +65,12 @@ void RegisterGameTypes() {
     RegisterVehicleTypes();
     TypeRegistry::Register<GameManager>();
     TypeRegistry::Register<BusElementAssistant>();
+    TypeRegistry::Register<SeinSound>();
+    TypeRegistry::Register<WiperSound>();
+    TypeRegistry::Register<StroboController>();
+    TypeRegistry::Register<StrobeLightController>();
+    TypeRegistry::Register<LineRenderSmoke>();
+    TypeRegistry::Register<CopyWheel>();
     TypeRegistry::Register<IntereriorChair>();
     TypeRegistry::Register<MoneyManager>();
     TypeRegistry::Register<UIManager>();
