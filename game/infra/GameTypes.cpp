@@ -57,19 +57,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIToggleSprite.h"
-#include "game/world/AddToLODList.h"
-#include "game/world/DynamicLOD.h"
-#include "game/world/QualityManager.h"
-#include "game/world/TreeContainer.h"
-#include "game/world/VisibilityBehaviour.h"
-#include "game/world/EnabledBehaviour.h"
-#include "game/world/DisabledBehaviour.h"
-#include "game/world/DisablingObject.h"
-#include "game/world/LODDetector.h"
-#include "game/world/RandomMat.h"
-#include "game/world/AutoMovimientoMedusa.h"
-#include "game/world/AtlasUV.h"
-#include "game/world/PerformanceTest.h"
+#include "game/world/WorldTypes.h"
 #include "packages/vehicle/VehicleTypes.h"
 
 namespace ak {
@@ -127,23 +115,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
-    TypeRegistry::Register<QualityManager>();
-    TypeRegistry::Register<DynamicLOD>();
-    TypeRegistry::Register<AddToLODList>();
-    TypeRegistry::Register<TreeContainer>();
-    TypeRegistry::Register<VisibilityBehaviour>();
-    TypeRegistry::Register<EnabledBehaviour>();
-    TypeRegistry::Register<DisabledBehaviour>();
-    TypeRegistry::Register<DisablingObject>();
-    TypeRegistry::Register<LODDetector>();
-    TypeRegistry::Register<RandomMat>();
-    TypeRegistry::Register<AutoMovimientoMedusa>();
-    TypeRegistry::Register<AtlasUV>();
-    TypeRegistry::Register<PerformanceTest>();
     TypeRegistry::Register<TrainGate>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();
+    RegisterWorldTypes();
     VehicleWiring::Connect();
 }
 
