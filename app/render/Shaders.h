@@ -170,4 +170,10 @@ void main() {
     fragColor = vec4(sky, 1.0);
 })";
 
+// A flat colour over the whole view (with SKY_VS's full-screen triangle): the lightning flash.
+inline constexpr const char* FLASH_FS = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; })";
+
 }  // namespace ak::shaders

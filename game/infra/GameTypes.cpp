@@ -34,6 +34,7 @@
 #include "game/passengers/TerminalBehaviour.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
+#include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
 #include "game/traffic/AISpawner.h"
@@ -56,6 +57,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIToggleSprite.h"
+#include "game/world/WorldTypes.h"
 #include "packages/vehicle/VehicleTypes.h"
 
 namespace ak {
@@ -113,9 +115,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
+    TypeRegistry::Register<TrainGate>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();
+    RegisterWorldTypes();
     VehicleWiring::Connect();
 }
 
