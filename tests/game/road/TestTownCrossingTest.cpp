@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <limits>
+#include <set>
+#include <utility>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -24,12 +27,11 @@ namespace {
 // The level crossing of the test town's east road (its track at z = 200): the bus entering the
 // southbound announcement zone closes it, and a traffic car of the town's templates coming
 // south behind the bus waits at the barrier until the train has gone.
-class TestTownCrossing : public GameFixture, public ::testing::TestWithParam<const char*> {
-protected:
+struct TownCrossingStage : GameFixture {
     static constexpr float TRACK_Z = 200.0f;
     static constexpr float BARRIER_Z = 203.8f;  // the northern blocking body
 
-    void SetUp() override {
+    void Load() {
         RegisterGameTypes();
         ASSERT_NE(SceneManager::LoadScene("TestTown"), nullptr);
         VehicleController* vehicle = BusElementAssistant::Vehicle();
@@ -74,6 +76,37 @@ protected:
     Transform* bus = nullptr;
     TrainGate* gate = nullptr;
 };
+
+class TestTownCrossing : public TownCrossingStage, public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override { Load(); }
+};
+
+struct TestTownCrossingLamps : TownCrossingStage, ::testing::Test {
+    void SetUp() override { Load(); }
+    // The two lamp slots of the northern post: lit or not.
+    std::pair<bool, bool> Lamps() const {
+        const Transform* post = gate->transform().Find("PostNorth");
+        const auto& slots = post->gameObject().GetComponent<MeshRenderer>()->sharedMaterials;
+        return {slots.at(1)->name() == "TrafficRed", slots.at(2)->name() == "TrafficRed"};
+    }
+};
+
+// While the crossing is closed its lamps take turns, half a second each; open, both are dark.
+TEST_F(TestTownCrossingLamps, BlinkInTurnWhileTheCrossingIsClosed) {
+    EXPECT_EQ(Lamps(), std::make_pair(false, false));
+    bus->SetPosition({122.0f, 0.5f, 270.0f});
+    Frames(2);
+    std::set<std::pair<bool, bool>> seen;
+    for (int frame = 0; frame < 50; ++frame) {
+        Frames(1);
+        seen.insert(Lamps());
+    }
+    EXPECT_EQ(seen, (std::set<std::pair<bool, bool>>{{true, false}, {false, true}}));
+    for (int frame = 0; frame < 50 * 40 && !StopLines::Now().empty(); ++frame) Frames(1);
+    Frames(2);
+    EXPECT_EQ(Lamps(), std::make_pair(false, false));
+}
 
 TEST_P(TestTownCrossing, TrafficWaitsAtTheClosedCrossingAndGoesOnOnceItOpens) {
     bus->SetPosition({122.0f, 0.5f, 270.0f});  // into the southbound announcement zone
