@@ -8,6 +8,7 @@
 // Last line: figure: fps=<x> draw-calls=<y>
 //
 // --night: the scene's suns off, night ambient and sky, the street lamps lit (each a point light).
+// --shot PATH: also a screenshot of the first measured frame, to see what is measured.
 
 #include <chrono>
 #include <cstdio>
@@ -198,7 +199,12 @@ bool RunUnderXvfb(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     RunUnderXvfb(argc, argv);
-    const bool night = argc > 1 && std::strcmp(argv[1], "--night") == 0;
+    bool night = false;
+    const char* shot = nullptr;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--night") == 0) night = true;
+        if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) shot = argv[++i];
+    }
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     if (!ak::DesktopGame::DisplayAvailable()) {
@@ -211,6 +217,7 @@ int main(int argc, char** argv) {
     options.scene = town ? "TestTown" : "BusRoad";
     options.frames = WARM_UP + MEASURED;
     options.dt = 1.0f / 60.0f;
+    if (shot) options.screenshots.push_back({WARM_UP / 60.0, shot});
     ak::DesktopGame game(options);
     game.SetPacing(false);
     using Clock = std::chrono::steady_clock;

@@ -10,6 +10,7 @@
 #include "app/render/MeshStore.h"
 #include "app/render/ReadablePalette.h"
 #include "app/render/SceneCollector.h"
+#include "app/render/VertexClustering.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -72,9 +73,7 @@ Cell Cell::Of(const Vector3& p) {
 
 bool DrawList::LookedOutOf(const Bounds& world, const Vector3& eye) {
     const Vector3 size = world.size();
-    if (std::max({size.x, size.y, size.z}) > HEAD_SIZE) return false;
-    const Vector3 d = glm::abs(eye - world.center());
-    return d.x <= world.extents().x && d.y <= world.extents().y && d.z <= world.extents().z;
+    return std::max({size.x, size.y, size.z}) <= HEAD_SIZE && world.Contains(eye);
 }
 
 void DrawList::Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes,
@@ -193,7 +192,7 @@ void DrawList::RebuildBatches(const MeshStore& meshes) {
             const Look look = LookOf(part.renderer->gameObject(), world.size(), material.get());
             const auto key = std::make_tuple(cell, material.get(), look.ground);
             auto [it, added] = index.emplace(key, batches_.size());
-            if (added) batches_.push_back({cell, material, look.ground, {}, 0});
+            if (added) batches_.push_back({cell, material, look.ground, {}, {}, 0});
             StaticBatch& batch = batches_[it->second];
             MeshData& out = batch.mesh;
             const auto base = static_cast<std::uint32_t>(out.positions.size());
@@ -218,7 +217,10 @@ void DrawList::RebuildBatches(const MeshStore& meshes) {
             ++batch.objects;
         }
     }
-    for (StaticBatch& b : batches_) b.mesh.subMeshes = {{0, static_cast<std::uint32_t>(b.mesh.indices.size()), 0}};
+    for (StaticBatch& b : batches_) {
+        b.mesh.subMeshes = {{0, static_cast<std::uint32_t>(b.mesh.indices.size()), 0}};
+        b.far = VertexClustering::Simplify(b.mesh, FAR_CELL);
+    }
 }
 
 void DrawList::Cull(const Frustum& frustum, std::vector<const DrawItem*>& out) const {

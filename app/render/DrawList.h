@@ -3,10 +3,10 @@
 // grouping can be tested without a display:
 //
 // - Static batches: the mesh renderers of static objects (their static flag, or combined by
-//   StaticBatchingUtility) merged in world space into one mesh per (160 m ground cell, material,
+//   StaticBatchingUtility) merged in world space into one mesh per (40 m ground cell, material,
 //   ground look). Built again only when the set of static renderers, their meshes or their
 //   materials change; moving a static object afterwards does not move its batch, as static
-//   means.
+//   means. Each batch also has a simplified copy for when it is far from the eye.
 // - Instanced groups: every other mesh renderer (and every collider stand-in) as one copy of
 //   its mesh, grouped by (cell, mesh, sub-mesh, material, ground look): each group is one
 //   instanced draw.
@@ -51,6 +51,7 @@ struct StaticBatch {
     std::shared_ptr<Material> material;  // null: palette colours
     bool ground = false;
     MeshData mesh;  // world space, one sub-mesh
+    MeshData far;   // the same simplified (VertexClustering), for when it is far from the eye
     int objects = 0;
 };
 
@@ -68,7 +69,12 @@ struct DrawItem {
 
 class DrawList {
 public:
-    static constexpr float CELL_SIZE = 160.0f;
+    // Small enough that a view down a street culls most of the town, large enough that the
+    // draws stay few.
+    static constexpr float CELL_SIZE = 80.0f;
+    // A static batch this far from the eye is drawn simplified on a grid of FAR_CELL metres.
+    static constexpr float FAR_DISTANCE = 60.0f;
+    static constexpr float FAR_CELL = 1.0f;
 
     // Below this on every side, a moving thing the eye is inside is not drawn: the driver's own
     // head in the cabin view.

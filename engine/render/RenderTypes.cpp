@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/AlternateModel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -12,6 +13,7 @@
 namespace ak {
 
 void RegisterRenderTypes() {
+    TypeRegistry::Register<AlternateModel>();
     TypeRegistry::Register<Camera>();
     TypeRegistry::Register<Light>();
     TypeRegistry::Register<MeshFilter>();

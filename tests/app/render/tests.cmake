@@ -3,7 +3,8 @@
 ak_test(NAME test_look LABEL look LIBS ak_app SOURCES
   ${AK_TEST_DIR}/DrawListTest.cpp
   ${AK_TEST_DIR}/FrameLightsTest.cpp
-  ${AK_TEST_DIR}/SceneCollectorTest.cpp)
+  ${AK_TEST_DIR}/SceneCollectorTest.cpp
+  ${AK_TEST_DIR}/VertexClusteringTest.cpp)
 
 add_executable(test_look_window ${AK_TEST_DIR}/BusLookWindowTest.cpp)
 target_link_libraries(test_look_window PRIVATE ak_test_support ak_app)
