@@ -168,6 +168,9 @@ void Night(const Placed& placed) {
     settings.ambientLight = {0.05f, 0.06f, 0.1f, 1.0f};
     if (settings.skybox) settings.skybox->SetFloat("_Blend", 1.0f);
     for (ak::Light* l : placed.lamps) l->intensity = 1.5f;
+    for (const char* lamp : {"StreetLampGlow", "LampHead", "LampTail"}) {
+        if (std::shared_ptr<ak::Material> m = ak::MaterialLibrary::Current().Find(lamp)) m->SetFloat("_Lit", 1.0f);
+    }
 }
 
 // A scene may leave its camera off for headless runs; the benchmark measures drawing, so it

@@ -12,6 +12,7 @@
 #include "app/render/SceneCollector.h"
 #include "app/render/VertexClustering.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatchingUtility.h"
@@ -76,14 +77,26 @@ bool DrawList::LookedOutOf(const Bounds& world, const Vector3& eye) {
     return std::max({size.x, size.y, size.z}) <= HEAD_SIZE && world.Contains(eye);
 }
 
+const Transform* DrawList::OwnFigure(const std::vector<Renderer*>& renderers, const Vector3& eye) {
+    for (const Renderer* r : renderers) {
+        if (!r->Type().IsA(TypeOf<MeshRenderer>()) || !LookedOutOf(r->bounds(), eye)) continue;
+        // Up from the head to the figure, short of the vehicle that carries it.
+        const Transform* t = &r->transform();
+        while (t->parent() && !t->parent()->gameObject().GetComponent<Rigidbody>()) t = t->parent();
+        return t;
+    }
+    return nullptr;
+}
+
 void DrawList::Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes,
                      const Vector3& eye) {
     CollectStatic(renderers, meshes);
     entries_.clear();
+    const Transform* own = OwnFigure(renderers, eye);
     for (const Renderer* r : renderers) {
         if (!r->Type().IsA(TypeOf<MeshRenderer>()) || IsStatic(*r)) continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh || LookedOutOf(r->bounds(), eye)) continue;
+        if (!filter || !filter->mesh || (own && r->transform().IsChildOf(*own))) continue;
         const int mesh = meshes.Id(filter->mesh);
         const MeshData& data = meshes.Data(mesh);
         const Matrix4 model = r->transform().localToWorldMatrix();

@@ -12,7 +12,8 @@
 //   instanced draw.
 //
 // A small moving thing the main camera is inside (the driver's head, seen from the cabin) is left
-// out, as it would fill the view from within.
+// out with the whole figure it belongs to (up to the vehicle that carries it), as they would
+// fill the view from within: the driver does not see his own shirt.
 //
 // Every item carries its world bounds, so each pass (camera, shadow, mirror) culls whole items
 // against its own frustum; the runtime's visibility pass and its callbacks are not involved.
@@ -37,6 +38,7 @@ namespace ak {
 class GameObject;
 class MeshStore;
 class Renderer;
+class Transform;
 struct StandIn;
 
 struct Cell {
@@ -84,6 +86,9 @@ public:
     void Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes,
                const Vector3& eye);
     static bool LookedOutOf(const Bounds& world, const Vector3& eye);
+    // The figure whose head `eye` is in: the highest object above that head below any rigid
+    // body; null when the eye is in no head.
+    static const Transform* OwnFigure(const std::vector<Renderer*>& renderers, const Vector3& eye);
 
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<InstanceData>& instances() const { return instances_; }

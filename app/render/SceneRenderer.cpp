@@ -99,6 +99,13 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &skyVao_);
 }
 
+Vector3 SceneRenderer::Emission(const Material* m) {
+    if (!m || !m->HasProperty("_EmissionColor")) return Vector3(0.0f);
+    // A lamp the game switches: lit while its "_Lit" is above 0.
+    const float lit = m->HasProperty("_Lit") ? std::clamp(m->GetFloat("_Lit"), 0.0f, 1.0f) : 1.0f;
+    return Rgb(m->GetColor("_EmissionColor")) * lit;
+}
+
 bool SceneRenderer::IsMirror(const Material* m) { return m && m->GetFloat("_Mirror") > 0.0f; }
 
 SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera) {
@@ -111,7 +118,7 @@ SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera) {
         projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(), near, std::max(reach, near * 2.0f));
     }
     const Matrix4 viewProj = projection * camera.worldToCameraMatrix();
-    return {viewProj, camera.transform().position(), Frustum(viewProj), reach};
+    return {viewProj, camera.transform().position(), Frustum(viewProj), reach, false, camera.transform().forward()};
 }
 
 void SceneRenderer::DrawMirror(const View& main) {
@@ -164,7 +171,7 @@ void SceneRenderer::DrawMirror(const View& main) {
     const Matrix4 viewProj = projection * view;
     mirror_.Bind();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSurfaces({viewProj, eye, Frustum(viewProj), MIRROR_FAR, true});
+    DrawSurfaces({viewProj, eye, Frustum(viewProj), MIRROR_FAR, true, back});
     mirrorLive_ = true;
 }
 
@@ -321,6 +328,7 @@ void SceneRenderer::SetUpLit(const View& view) {
         p->Set("uViewProj", view.viewProj);
         p->Set("uShadowMatrix", shadowMatrix_);
         p->Set("uCameraPos", view.eye);
+        p->Set("uCameraForward", view.forward);
         p->Set("uAmbient", Rgb(settings.ambientLight));
         p->Set("uSkyLight", SKY_DAY * (1.0f - night) + SKY_NIGHT * night);
         p->Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
@@ -380,7 +388,7 @@ void SceneRenderer::SetMaterial(const DrawItem& item) {
     const bool coloured = m && m->HasProperty("_Color");
     p.Set("uColor", coloured ? m->color() : Color::White());
     if (&p == &litLocal_) p.Set("uGround", item.ground ? 1 : 0);
-    p.Set("uEmission", m && m->HasProperty("_EmissionColor") ? Rgb(m->GetColor("_EmissionColor")) : Vector3(0.0f));
+    p.Set("uEmission", Emission(m));
     if (mirrorLive_ && IsMirror(m)) {
         p.Set("uColor", Color::White());
         p.Set("uHasTex", 1);

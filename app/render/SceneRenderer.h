@@ -56,6 +56,7 @@ private:
         Frustum frustum{Matrix4(1.0f)};
         float reach = 0.0f;  // the draw distance; the haze closes in before it
         bool mirrored = false;  // left and right swapped, so the front faces wind the other way
+        Vector3 forward{0, 0, 1};  // the way the view looks
     };
     // What the static casters' shadow map was drawn for: drawn again when it changes.
     struct ShadowKey {
@@ -70,6 +71,8 @@ private:
     static View ViewOf(const Camera& camera);
     // A material that shows the side mirror's view ("_Mirror" above 0).
     static bool IsMirror(const Material* m);
+    // "_EmissionColor" times "_Lit" where the material has it (the game's switch for a lamp).
+    static Vector3 Emission(const Material* m);
     // The road behind, into mirror_, when a mirror surface is close to the eye (the cabin view).
     void DrawMirror(const View& main);
     void Prepare(const SceneCollector& scene, const Vector3& eye);

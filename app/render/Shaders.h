@@ -5,9 +5,9 @@ namespace ak::shaders {
 
 // Surfaces: per-vertex normals, texture coordinates and colours; one instance attribute set
 // (model matrix and colour) per drawn copy. The light that changes slowly over a surface is
-// worked out per vertex (a hemisphere of ambient and sky light, the directional lights, fog and
-// the haze at the end of the view), since software rasterisers pay for every instruction and
-// every interpolated value per pixel; the sun's shadow, the texture and emission are per pixel,
+// worked out per vertex (a hemisphere of ambient and sky light, the directional lights), since
+// software rasterisers pay for every instruction and every interpolated value per pixel; the
+// sun's shadow, the texture, emission, fog and the haze at the end of the view are per pixel,
 // and so are the point and spot lights chosen for the draw in the LOCAL_LIGHTS variant (drawn
 // only where such a light reaches: the plain one carries no world position or normal at all).
 // Untextured ground is drawn with the LOCAL_LIGHTS variant too. Both sources go after a
@@ -27,13 +27,12 @@ uniform vec3 uSkyLight;
 uniform int uDirCount;
 uniform vec3 uDirDir[4];
 uniform vec3 uDirColor[4];
-uniform float uFogDensity;
-uniform vec2 uHaze;  // where the haze starts and where it is whole, metres from the eye
+uniform vec3 uCameraForward;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vShadow;
 out vec3 vLight;    // ambient, sky and unshadowed light
-out vec4 vSunFog;   // the sun's light where nothing shades it; how much is not fogged
+out vec4 vSunDepth;  // the sun's light where nothing shades it; the depth ahead of the eye
 #if LOCAL_LIGHTS
 out vec3 vWorld;
 out vec3 vNormal;
@@ -56,9 +55,9 @@ void main() {
         else light += uDirColor[i] * d * 0.8;
     }
     vLight = light;
-    float dist = length(toCam);
-    float fog = (uFogDensity > 0.0 ? exp(-uFogDensity * dist) : 1.0) * (1.0 - smoothstep(uHaze.x, uHaze.y, dist));
-    vSunFog = vec4(sun, fog);
+    // Depth, not distance: it is linear over a triangle, so a large ground plane whose corners
+    // are all far away still reads near where it is near.
+    vSunDepth = vec4(sun, dot(-toCam, uCameraForward));
     vUv = aUv;
     vColor = aColor * aInstanceColor;
     vShadow = (uShadowMatrix * w).xyz;
@@ -74,7 +73,7 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vShadow;
 in vec3 vLight;
-in vec4 vSunFog;
+in vec4 vSunDepth;
 #if LOCAL_LIGHTS
 in vec3 vWorld;
 in vec3 vNormal;
@@ -93,6 +92,8 @@ uniform sampler2D uTex;
 uniform vec2 uTexOffset;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec2 uHaze;  // where the haze starts and where it is whole, metres ahead of the eye
 out vec4 fragColor;
 #if LOCAL_LIGHTS
 // Untextured ground (drawn with this variant, which knows where a pixel is): 4 m tiles a shade
@@ -110,8 +111,8 @@ float Sunlit() {
 }
 void main() {
     vec3 light = vLight;
-    if (uShadows != 0) light += vSunFog.rgb * Sunlit();
-    else light += vSunFog.rgb;
+    if (uShadows != 0) light += vSunDepth.rgb * Sunlit();
+    else light += vSunDepth.rgb;
 #if LOCAL_LIGHTS
     if (uPointCount > 0) {
         vec3 n = normalize(vNormal);
@@ -131,8 +132,11 @@ void main() {
 #if LOCAL_LIGHTS
     if (uGround != 0) base.rgb *= GroundPattern(vWorld);
 #endif
-    vec3 c = base.rgb * light + uEmission * texel.rgb;
-    fragColor = vec4(mix(uFogColor, c, vSunFog.a), base.a);
+    // The texture's alpha masks the emission: a lamp glows only where its texture is lit.
+    vec3 c = base.rgb * light + uEmission * texel.rgb * texel.a;
+    float depth = vSunDepth.a;
+    float clear = (uFogDensity > 0.0 ? exp(-uFogDensity * depth) : 1.0) * (1.0 - smoothstep(uHaze.x, uHaze.y, depth));
+    fragColor = vec4(mix(uFogColor, c, clear), base.a);
 })";
 
 // The shadow map: depth only, from the sun.
