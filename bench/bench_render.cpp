@@ -9,6 +9,10 @@
 //
 // --night: the scene's suns off, night ambient and sky, the street lamps lit (each a point light).
 // --shot PATH: also a screenshot of the first measured frame, to see what is measured.
+// --weather: the game's own sky instead: the test town's day-night cycle started at night and a
+// storm at once (as `antarkota --sky night --storm`), the block's lamps lit as the town's are;
+// the warm-up lasts until the rain falls, so the measured frames have rain, lit lamps and
+// thunder.
 
 #include <chrono>
 #include <cstdio>
@@ -16,9 +20,11 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 #include "app/GameSetup.h"
+#include "app/headless/ScratchDataFolder.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -39,6 +45,8 @@ namespace {
 constexpr int CARS = 30;
 constexpr long WARM_UP = 120;
 constexpr long MEASURED = 600;
+// A storm at night clouds over for about 7.4 s before the rain; 12 s lets it fall a while.
+constexpr long WEATHER_WARM_UP = 720;
 constexpr float SLOT = 4.5f;  // metres between objects along a road side
 
 // One kind of roadside object: the model kit's mesh and materials when built, else a primitive
@@ -160,6 +168,13 @@ int AddTraffic() {
     return cars;
 }
 
+void LightLamps(const Placed& placed) {
+    for (ak::Light* l : placed.lamps) l->intensity = 1.5f;
+    for (const char* lamp : {"StreetLampGlow", "LampHead", "LampTail"}) {
+        if (std::shared_ptr<ak::Material> m = ak::MaterialLibrary::Current().Find(lamp)) m->SetFloat("_Lit", 1.0f);
+    }
+}
+
 void Night(const Placed& placed) {
     for (ak::Light* l : AllOf<ak::Light>()) {
         if (l->type == ak::LightType::Directional) l->intensity = 0.0f;
@@ -167,10 +182,7 @@ void Night(const Placed& placed) {
     ak::RenderSettings& settings = ak::RenderSettings::Current();
     settings.ambientLight = {0.05f, 0.06f, 0.1f, 1.0f};
     if (settings.skybox) settings.skybox->SetFloat("_Blend", 1.0f);
-    for (ak::Light* l : placed.lamps) l->intensity = 1.5f;
-    for (const char* lamp : {"StreetLampGlow", "LampHead", "LampTail"}) {
-        if (std::shared_ptr<ak::Material> m = ak::MaterialLibrary::Current().Find(lamp)) m->SetFloat("_Lit", 1.0f);
-    }
+    LightLamps(placed);
 }
 
 // A scene may leave its camera off for headless runs; the benchmark measures drawing, so it
@@ -202,12 +214,14 @@ bool RunUnderXvfb(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     RunUnderXvfb(argc, argv);
-    bool night = false;
+    bool night = false, weather = false;
     const char* shot = nullptr;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--night") == 0) night = true;
+        night = night || std::strcmp(argv[i], "--night") == 0;
+        weather = weather || std::strcmp(argv[i], "--weather") == 0;
         if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) shot = argv[++i];
     }
+    const long warmUp = weather ? WEATHER_WARM_UP : WARM_UP;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     if (!ak::DesktopGame::DisplayAvailable()) {
@@ -218,9 +232,9 @@ int main(int argc, char** argv) {
     ak::RunOptions options;
     options.frontEnd = ak::FrontEnd::Desktop;
     options.scene = town ? "TestTown" : "BusRoad";
-    options.frames = WARM_UP + MEASURED;
+    options.frames = warmUp + MEASURED;
     options.dt = 1.0f / 60.0f;
-    if (shot) options.screenshots.push_back({WARM_UP / 60.0, shot});
+    if (shot) options.screenshots.push_back({static_cast<double>(warmUp) / 60.0, shot});
     ak::DesktopGame game(options);
     game.SetPacing(false);
     using Clock = std::chrono::steady_clock;
@@ -233,15 +247,21 @@ int main(int argc, char** argv) {
             placed = CityBlock();
             cars = AddTraffic();
             if (night) Night(placed);
+            if (weather) LightLamps(placed);
         }
-        if (frame == WARM_UP) start = Clock::now();
+        if (frame == warmUp) start = Clock::now();
     });
-    const ak::GameSetup setup(options.scene, {});
+    ak::GameSetup setup(options.scene, {});
+    if (weather) setup.Sky("night", true);
+    // The storm saves high graphics as the options do: into a throwaway folder, not the player's.
+    std::optional<ak::ScratchDataFolder> scratch;
+    if (weather) scratch.emplace();
     if (game.Run(setup) != 0) return 1;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double fps = static_cast<double>(game.frames() - WARM_UP) / seconds;
-    std::printf("bench_render: %s%s, %d static objects, %d cars, 1280x720, %ld frames in %.2f s\n", options.scene.c_str(),
-                night ? " by night" : "", placed.statics, cars, game.frames() - WARM_UP, seconds);
+    const double fps = static_cast<double>(game.frames() - warmUp) / seconds;
+    std::printf("bench_render: %s%s%s, %d static objects, %d cars, 1280x720, %ld frames in %.2f s\n", options.scene.c_str(),
+                night ? " by night" : "", weather ? " in a night storm" : "", placed.statics, cars, game.frames() - warmUp,
+                seconds);
     std::printf("figure: fps=%.0f draw-calls=%d\n", fps, game.drawCalls());
     return 0;
 }

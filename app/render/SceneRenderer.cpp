@@ -53,6 +53,9 @@ const Vector3 SKY_NIGHT(0.01f, 0.015f, 0.03f);
 // The sky's gradient by day and by night.
 const Vector3 HORIZON_DAY(0.78f, 0.86f, 0.94f), ZENITH_DAY(0.30f, 0.55f, 0.90f);
 const Vector3 HORIZON_NIGHT(0.10f, 0.12f, 0.22f), ZENITH_NIGHT(0.01f, 0.02f, 0.07f);
+// At a full lightning flash: the light it adds to every surface, and how white the view turns.
+const Vector3 FLASH_LIGHT(0.85f, 0.88f, 1.0f);
+constexpr float FLASH_OPACITY = 0.3f;
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -87,6 +90,7 @@ SceneRenderer::SceneRenderer()
       depth_(shaders::DEPTH_VS, shaders::DEPTH_FS),
       color_(shaders::COLOR_VS, shaders::COLOR_FS),
       sky_(shaders::SKY_VS, shaders::SKY_FS),
+      flash_(shaders::SKY_VS, shaders::FLASH_FS),
       shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false),
       staticShadows_(SHADOW_SIZE, SHADOW_SIZE, false),
       mirror_(MIRROR_WIDTH, MIRROR_HEIGHT, true) {
@@ -201,6 +205,7 @@ void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
     }
     if (debugView_) AddDebug(scene);
     DrawColorGeometry(view.viewProj);
+    DrawFlash();
     glBindVertexArray(0);
     glUseProgram(0);
 }
@@ -316,6 +321,8 @@ void SceneRenderer::DrawSky(const Matrix4& viewProj) {
 
 void SceneRenderer::SetUpLit(const View& view) {
     const RenderSettings& settings = RenderSettings::Current();
+    // Lightning lights every surface in its own colours before the flash's veil goes over all.
+    const float flash = std::clamp(settings.flash, 0.0f, 1.0f);
     const float night = SkyBlend();
     const std::vector<DirectionalLight>& suns = lights_.directional;
     std::vector<Vector3> dir, color;
@@ -329,7 +336,7 @@ void SceneRenderer::SetUpLit(const View& view) {
         p->Set("uShadowMatrix", shadowMatrix_);
         p->Set("uCameraPos", view.eye);
         p->Set("uCameraForward", view.forward);
-        p->Set("uAmbient", Rgb(settings.ambientLight));
+        p->Set("uAmbient", Rgb(settings.ambientLight) * settings.ambientIntensity + FLASH_LIGHT * flash);
         p->Set("uSkyLight", SKY_DAY * (1.0f - night) + SKY_NIGHT * night);
         p->Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
         p->Set("uFogColor", HazeColor());
@@ -461,10 +468,32 @@ void SceneRenderer::AddLine(const LineRenderer& line, const Vector3& eye) {
 }
 
 void SceneRenderer::AddParticles(const ParticleSystem& particles, const Camera& camera) {
+    if (particles.lengthScale > 0.0f) {
+        const Vector3 eye = camera.transform().position();
+        for (const ParticleSystem::Particle& p : particles.particles()) {
+            stream_.AddStreak(particles.WorldPosition(p), particles.WorldVelocity(p), particles.lengthScale, p.size, p.color, eye);
+        }
+        return;
+    }
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
     for (const ParticleSystem::Particle& p : particles.particles()) {
-        stream_.AddQuad(p.position, p.size, p.color, right, up);
+        stream_.AddQuad(particles.WorldPosition(p), p.size, p.color, right, up);
     }
+}
+
+void SceneRenderer::DrawFlash() {
+    const float flash = std::clamp(RenderSettings::Current().flash, 0.0f, 1.0f);
+    if (flash <= 0.0f) return;
+    // Over the whole view, under the interface: the lightning's white, a little blue.
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    flash_.Use();
+    flash_.Set("uColor", Color{0.93f, 0.95f, 1.0f, flash * FLASH_OPACITY});
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    ++drawCalls_;
 }
 
 void SceneRenderer::AddDebug(const SceneCollector& scene) {

@@ -133,7 +133,7 @@ void main() {
     if (uGround != 0) base.rgb *= GroundPattern(vWorld);
 #endif
     // The texture's alpha masks the emission: a lamp glows only where its texture is lit.
-    vec3 c = base.rgb * light + uEmission * texel.rgb * texel.a;
+    vec3 c = base.rgb * light + uEmission * texel.rgb * texel.a * vColor.rgb;
     float depth = vSunDepth.a;
     float clear = (uFogDensity > 0.0 ? exp(-uFogDensity * depth) : 1.0) * (1.0 - smoothstep(uHaze.x, uHaze.y, depth));
     fragColor = vec4(mix(uFogColor, c, clear), base.a);
@@ -191,5 +191,11 @@ void main() {
     vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : uHorizon * (0.75 + 0.25 * (1.0 + up));
     fragColor = vec4(mix(uHazeColor, sky, smoothstep(0.0, 0.2, abs(up))), 1.0);
 })";
+
+// A flat colour over the whole view (with SKY_VS's full-screen triangle): the lightning flash.
+inline constexpr const char* FLASH_FS = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; })";
 
 }  // namespace ak::shaders

@@ -12,3 +12,12 @@ ak_window_test(NAME sprite_window LABEL hud SOURCES ${AK_TEST_DIR}/SpriteWindowT
 # The README's first trip in the window, closed by a mouse click on the result's continue button.
 # A whole drive drawn by llvmpipe: minutes, not seconds.
 ak_window_test(NAME trip_window LABEL hud TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/TripWindowTest.cpp)
+
+# The horns, telolet tunes and children's voices sound distinct; the horn keys and buttons.
+ak_test(NAME test_horns_desktop LABEL controls LIBS ak_app SOURCES
+  ${AK_TEST_DIR}/HornSoundsTest.cpp
+  ${AK_TEST_DIR}/HornKeysTest.cpp)
+# Screenshots of the bus's lights and effects at night (docs/controls.md); built, not run by ctest.
+add_executable(controls_shots ${AK_TEST_DIR}/ControlsShots.cpp)
+target_link_libraries(controls_shots PRIVATE ak_app)
+ak_test(NAME test_controls_keys LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR}/BusEffectsKeysTest.cpp)

@@ -1,0 +1,4 @@
+ak_test(NAME test_world LABEL world SOURCES
+  ${AK_TEST_DIR}/SkyCycleTest.cpp
+  ${AK_TEST_DIR}/WeatherTest.cpp
+  ${AK_TEST_DIR}/SunAndSkyCameraTest.cpp)
