@@ -303,7 +303,9 @@ void SceneRenderer::DrawCasters(bool staticOnes, const Vector3& eye) {
 }
 
 void SceneRenderer::DrawSky(const Matrix4& viewProj) {
-    // After the solid surfaces, at the far plane: only the pixels nothing covers are shaded.
+    // After the solid surfaces, at the far plane: only the pixels nothing covers are shaded. Its
+    // one triangle winds as a back face would.
+    glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     sky_.Use();
