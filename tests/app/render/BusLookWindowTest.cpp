@@ -19,6 +19,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/passengers/PassengerBehaviour.h"
+#include "game/save/SaveStoreManager.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
 #include "tests/app/desktop/WindowTestSupport.h"
@@ -142,7 +143,11 @@ TEST(LookWindow, TheSideMirrorShowsWhatIsBehindTheBus) {
     Ref<GameObject> wall;
     Comparison c;
     c.setUp = [&wall](VehicleController& bus) {
+        // The mirror is the player's option ("spion"), read when the cabin view is chosen.
+        const bool spion = SaveStoreManager::Spion();
+        SaveStoreManager::Spion(true);
         Cabin(bus);
+        SaveStoreManager::Spion(spion);
         GameObject& o = GameObject::Create("MirrorTarget");
         o.transform().SetPosition(bus.transform().TransformPoint({4.0f, 3.0f, -14.0f}));
         o.transform().SetRotation(bus.transform().rotation());
