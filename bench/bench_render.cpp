@@ -8,6 +8,7 @@
 // Last line: figure: fps=<x> draw-calls=<y>
 //
 // --night: the scene's suns off, night ambient and sky, the street lamps lit (each a point light).
+// --shot PATH: also a screenshot of the first measured frame, to see what is measured.
 // --weather: the game's own sky instead: the test town's day-night cycle started at night and a
 // storm at once (as `antarkota --sky night --storm`), the block's lamps lit as the town's are;
 // the warm-up lasts until the rain falls, so the measured frames have rain, lit lamps and
@@ -169,6 +170,9 @@ int AddTraffic() {
 
 void LightLamps(const Placed& placed) {
     for (ak::Light* l : placed.lamps) l->intensity = 1.5f;
+    for (const char* lamp : {"StreetLampGlow", "LampHead", "LampTail"}) {
+        if (std::shared_ptr<ak::Material> m = ak::MaterialLibrary::Current().Find(lamp)) m->SetFloat("_Lit", 1.0f);
+    }
 }
 
 void Night(const Placed& placed) {
@@ -211,9 +215,11 @@ bool RunUnderXvfb(int argc, char** argv) {
 int main(int argc, char** argv) {
     RunUnderXvfb(argc, argv);
     bool night = false, weather = false;
+    const char* shot = nullptr;
     for (int i = 1; i < argc; ++i) {
         night = night || std::strcmp(argv[i], "--night") == 0;
         weather = weather || std::strcmp(argv[i], "--weather") == 0;
+        if (std::strcmp(argv[i], "--shot") == 0 && i + 1 < argc) shot = argv[++i];
     }
     const long warmUp = weather ? WEATHER_WARM_UP : WARM_UP;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -228,6 +234,7 @@ int main(int argc, char** argv) {
     options.scene = town ? "TestTown" : "BusRoad";
     options.frames = warmUp + MEASURED;
     options.dt = 1.0f / 60.0f;
+    if (shot) options.screenshots.push_back({static_cast<double>(warmUp) / 60.0, shot});
     ak::DesktopGame game(options);
     game.SetPacing(false);
     using Clock = std::chrono::steady_clock;

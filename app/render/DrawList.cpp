@@ -10,7 +10,9 @@
 #include "app/render/MeshStore.h"
 #include "app/render/ReadablePalette.h"
 #include "app/render/SceneCollector.h"
+#include "app/render/VertexClustering.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatchingUtility.h"
@@ -72,19 +74,29 @@ Cell Cell::Of(const Vector3& p) {
 
 bool DrawList::LookedOutOf(const Bounds& world, const Vector3& eye) {
     const Vector3 size = world.size();
-    if (std::max({size.x, size.y, size.z}) > HEAD_SIZE) return false;
-    const Vector3 d = glm::abs(eye - world.center());
-    return d.x <= world.extents().x && d.y <= world.extents().y && d.z <= world.extents().z;
+    return std::max({size.x, size.y, size.z}) <= HEAD_SIZE && world.Contains(eye);
+}
+
+const Transform* DrawList::OwnFigure(const std::vector<Renderer*>& renderers, const Vector3& eye) {
+    for (const Renderer* r : renderers) {
+        if (!r->Type().IsA(TypeOf<MeshRenderer>()) || !LookedOutOf(r->bounds(), eye)) continue;
+        // Up from the head to the figure, short of the vehicle that carries it.
+        const Transform* t = &r->transform();
+        while (t->parent() && !t->parent()->gameObject().GetComponent<Rigidbody>()) t = t->parent();
+        return t;
+    }
+    return nullptr;
 }
 
 void DrawList::Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes,
                      const Vector3& eye) {
     CollectStatic(renderers, meshes);
     entries_.clear();
+    const Transform* own = OwnFigure(renderers, eye);
     for (const Renderer* r : renderers) {
         if (!r->Type().IsA(TypeOf<MeshRenderer>()) || IsStatic(*r)) continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
-        if (!filter || !filter->mesh || LookedOutOf(r->bounds(), eye)) continue;
+        if (!filter || !filter->mesh || (own && r->transform().IsChildOf(*own))) continue;
         const int mesh = meshes.Id(filter->mesh);
         const MeshData& data = meshes.Data(mesh);
         const Matrix4 model = r->transform().localToWorldMatrix();
@@ -193,7 +205,7 @@ void DrawList::RebuildBatches(const MeshStore& meshes) {
             const Look look = LookOf(part.renderer->gameObject(), world.size(), material.get());
             const auto key = std::make_tuple(cell, material.get(), look.ground);
             auto [it, added] = index.emplace(key, batches_.size());
-            if (added) batches_.push_back({cell, material, look.ground, {}, 0});
+            if (added) batches_.push_back({cell, material, look.ground, {}, {}, 0});
             StaticBatch& batch = batches_[it->second];
             MeshData& out = batch.mesh;
             const auto base = static_cast<std::uint32_t>(out.positions.size());
@@ -218,7 +230,10 @@ void DrawList::RebuildBatches(const MeshStore& meshes) {
             ++batch.objects;
         }
     }
-    for (StaticBatch& b : batches_) b.mesh.subMeshes = {{0, static_cast<std::uint32_t>(b.mesh.indices.size()), 0}};
+    for (StaticBatch& b : batches_) {
+        b.mesh.subMeshes = {{0, static_cast<std::uint32_t>(b.mesh.indices.size()), 0}};
+        b.far = VertexClustering::Simplify(b.mesh, FAR_CELL);
+    }
 }
 
 void DrawList::Cull(const Frustum& frustum, std::vector<const DrawItem*>& out) const {

@@ -3,16 +3,17 @@
 // grouping can be tested without a display:
 //
 // - Static batches: the mesh renderers of static objects (their static flag, or combined by
-//   StaticBatchingUtility) merged in world space into one mesh per (160 m ground cell, material,
+//   StaticBatchingUtility) merged in world space into one mesh per (40 m ground cell, material,
 //   ground look). Built again only when the set of static renderers, their meshes or their
 //   materials change; moving a static object afterwards does not move its batch, as static
-//   means.
+//   means. Each batch also has a simplified copy for when it is far from the eye.
 // - Instanced groups: every other mesh renderer (and every collider stand-in) as one copy of
 //   its mesh, grouped by (cell, mesh, sub-mesh, material, ground look): each group is one
 //   instanced draw.
 //
 // A small moving thing the main camera is inside (the driver's head, seen from the cabin) is left
-// out, as it would fill the view from within.
+// out with the whole figure it belongs to (up to the vehicle that carries it), as they would
+// fill the view from within: the driver does not see his own shirt.
 //
 // Every item carries its world bounds, so each pass (camera, shadow, mirror) culls whole items
 // against its own frustum; the runtime's visibility pass and its callbacks are not involved.
@@ -37,6 +38,7 @@ namespace ak {
 class GameObject;
 class MeshStore;
 class Renderer;
+class Transform;
 struct StandIn;
 
 struct Cell {
@@ -51,6 +53,7 @@ struct StaticBatch {
     std::shared_ptr<Material> material;  // null: palette colours
     bool ground = false;
     MeshData mesh;  // world space, one sub-mesh
+    MeshData far;   // the same simplified (VertexClustering), for when it is far from the eye
     int objects = 0;
 };
 
@@ -68,7 +71,12 @@ struct DrawItem {
 
 class DrawList {
 public:
-    static constexpr float CELL_SIZE = 160.0f;
+    // Small enough that a view down a street culls most of the town, large enough that the
+    // draws stay few.
+    static constexpr float CELL_SIZE = 80.0f;
+    // A static batch this far from the eye is drawn simplified on a grid of FAR_CELL metres.
+    static constexpr float FAR_DISTANCE = 60.0f;
+    static constexpr float FAR_CELL = 1.0f;
 
     // Below this on every side, a moving thing the eye is inside is not drawn: the driver's own
     // head in the cabin view.
@@ -78,6 +86,9 @@ public:
     void Build(const std::vector<Renderer*>& renderers, const std::vector<StandIn>& standIns, MeshStore& meshes,
                const Vector3& eye);
     static bool LookedOutOf(const Bounds& world, const Vector3& eye);
+    // The figure whose head `eye` is in: the highest object above that head below any rigid
+    // body; null when the eye is in no head.
+    static const Transform* OwnFigure(const std::vector<Renderer*>& renderers, const Vector3& eye);
 
     const std::vector<DrawItem>& items() const { return items_; }
     const std::vector<InstanceData>& instances() const { return instances_; }

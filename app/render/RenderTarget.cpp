@@ -52,4 +52,11 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, width_, height_);
 }
 
+void RenderTarget::CopyDepthFrom(const RenderTarget& source) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo_);
+    glBlitFramebuffer(0, 0, source.width_, source.height_, 0, 0, width_, height_, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    Bind();
+}
+
 }  // namespace ak

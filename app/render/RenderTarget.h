@@ -15,6 +15,8 @@ public:
 
     // Binds it and sets the viewport to it.
     void Bind() const;
+    // Its depth becomes `source`'s (the same size); leaves it bound.
+    void CopyDepthFrom(const RenderTarget& source) const;
     GLuint depth() const { return depth_; }
     GLuint color() const { return color_; }
     int width() const { return width_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
@@ -29,6 +30,13 @@ constexpr float FLAT = 0.3f;
 constexpr float SHADOW_RADIUS = 50.0f;
 constexpr float SHADOW_AHEAD = 25.0f;
 constexpr float SHADOW_DEPTH = 300.0f;
+// The static casters' map is drawn again only when the shadowed square has moved this far (or
+// the sun or the static set changed); each frame copies it and adds what moves.
+constexpr float SHADOW_STEP = 8.0f;
+// Nothing beyond this is drawn; the haze (the fog's colour, else the sky's horizon) closes in
+// from HAZE_START of it, so the end of the view is the sky's, not a cut.
+constexpr float DRAW_DISTANCE = 250.0f;
+constexpr float HAZE_START = 0.5f;
 constexpr GLint TEXTURE_UNIT = 0;
 constexpr GLint SHADOW_UNIT = 1;
 // The driver's eyes are a hand's width from the windscreen pillar and the steering wheel.
@@ -38,10 +46,13 @@ constexpr float MIRROR_REACH = 8.0f;
 constexpr int MIRROR_WIDTH = 320;
 constexpr int MIRROR_HEIGHT = 160;
 constexpr float MIRROR_FOV = 35.0f;
-constexpr float MIRROR_FAR = 300.0f;
+constexpr float MIRROR_FAR = 150.0f;
 // The sky's light on up-facing surfaces by day and by night.
 const Vector3 SKY_DAY(0.10f, 0.13f, 0.18f);
 const Vector3 SKY_NIGHT(0.01f, 0.015f, 0.03f);
+// The sky's gradient by day and by night.
+const Vector3 HORIZON_DAY(0.78f, 0.86f, 0.94f), ZENITH_DAY(0.30f, 0.55f, 0.90f);
+const Vector3 HORIZON_NIGHT(0.10f, 0.12f, 0.22f), ZENITH_NIGHT(0.01f, 0.02f, 0.07f);
 // At a full lightning flash: the light it adds to every surface, and how white the view turns.
 const Vector3 FLASH_LIGHT(0.85f, 0.88f, 1.0f);
 constexpr float FLASH_OPACITY = 0.3f;
@@ -59,15 +70,29 @@ float SkyBlend() {
     return std::clamp(sky ? sky->GetFloat("_Blend") : 0.0f, 0.0f, 1.0f);
 }
 
+Vector3 Horizon() { return glm::mix(HORIZON_DAY, HORIZON_NIGHT, SkyBlend()); }
+
+// What the far end of the view fades into: the fog where there is fog, else the horizon.
+Vector3 HazeColor() {
+    const RenderSettings& settings = RenderSettings::Current();
+    return settings.fog ? Rgb(settings.fogColor) : Horizon();
+}
+
+std::string LitSource(const char* body, bool localLights) {
+    return std::string("#version 330 core\n#define LOCAL_LIGHTS ") + (localLights ? "1" : "0") + "\n" + body;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(shaders::LIT_VS, shaders::LIT_FS),
+    : lit_(LitSource(shaders::LIT_VS, false).c_str(), LitSource(shaders::LIT_FS, false).c_str()),
+      litLocal_(LitSource(shaders::LIT_VS, true).c_str(), LitSource(shaders::LIT_FS, true).c_str()),
       depth_(shaders::DEPTH_VS, shaders::DEPTH_FS),
       color_(shaders::COLOR_VS, shaders::COLOR_FS),
       sky_(shaders::SKY_VS, shaders::SKY_FS),
       flash_(shaders::SKY_VS, shaders::FLASH_FS),
       shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false),
+      staticShadows_(SHADOW_SIZE, SHADOW_SIZE, false),
       mirror_(MIRROR_WIDTH, MIRROR_HEIGHT, true) {
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceBuffer_);
@@ -78,17 +103,26 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &skyVao_);
 }
 
+Vector3 SceneRenderer::Emission(const Material* m) {
+    if (!m || !m->HasProperty("_EmissionColor")) return Vector3(0.0f);
+    // A lamp the game switches: lit while its "_Lit" is above 0.
+    const float lit = m->HasProperty("_Lit") ? std::clamp(m->GetFloat("_Lit"), 0.0f, 1.0f) : 1.0f;
+    return Rgb(m->GetColor("_EmissionColor")) * lit;
+}
+
 bool SceneRenderer::IsMirror(const Material* m) { return m && m->GetFloat("_Mirror") > 0.0f; }
 
 SceneRenderer::View SceneRenderer::ViewOf(const Camera& camera) {
+    const float reach = std::min(camera.farClipPlane, DRAW_DISTANCE);
     Matrix4 projection = camera.projectionMatrix();
-    const VehicleCamera* vehicle = camera.gameObject().GetComponentInParent<VehicleCamera>();
-    if (vehicle && vehicle->currentMode() == VehicleCamera::CABIN && !camera.orthographic) {
-        projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(),
-                                           std::min(camera.nearClipPlane, CABIN_NEAR), camera.farClipPlane);
+    if (!camera.orthographic) {
+        const VehicleCamera* vehicle = camera.gameObject().GetComponentInParent<VehicleCamera>();
+        const bool cabin = vehicle && vehicle->currentMode() == VehicleCamera::CABIN;
+        const float near = cabin ? std::min(camera.nearClipPlane, CABIN_NEAR) : camera.nearClipPlane;
+        projection = glm::perspectiveLH_NO(glm::radians(camera.fieldOfView), camera.aspect(), near, std::max(reach, near * 2.0f));
     }
     const Matrix4 viewProj = projection * camera.worldToCameraMatrix();
-    return {viewProj, camera.transform().position(), Frustum(viewProj)};
+    return {viewProj, camera.transform().position(), Frustum(viewProj), reach, false, camera.transform().forward()};
 }
 
 void SceneRenderer::DrawMirror(const View& main) {
@@ -141,7 +175,7 @@ void SceneRenderer::DrawMirror(const View& main) {
     const Matrix4 viewProj = projection * view;
     mirror_.Bind();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    DrawSurfaces({viewProj, eye, Frustum(viewProj)});
+    DrawSurfaces({viewProj, eye, Frustum(viewProj), MIRROR_FAR, true, back});
     mirrorLive_ = true;
 }
 
@@ -199,11 +233,19 @@ void SceneRenderer::SyncBatches() {
     if (batchGeneration_ == list_.batchGeneration()) return;
     batchGeneration_ = list_.batchGeneration();
     batchMeshes_.clear();
-    for (const StaticBatch& b : list_.batches()) batchMeshes_.push_back(std::make_unique<GlMesh>(b.mesh));
+    farMeshes_.clear();
+    for (const StaticBatch& b : list_.batches()) {
+        batchMeshes_.push_back(std::make_unique<GlMesh>(b.mesh));
+        farMeshes_.push_back(std::make_unique<GlMesh>(b.far));
+    }
 }
 
-const GlMesh& SceneRenderer::MeshOf(const DrawItem& item) {
-    if (item.batch >= 0) return *batchMeshes_[static_cast<std::size_t>(item.batch)];
+const GlMesh& SceneRenderer::MeshOf(const DrawItem& item, const Vector3& eye) {
+    if (item.batch >= 0) {
+        const auto b = static_cast<std::size_t>(item.batch);
+        const Vector3 outside = glm::max(glm::abs(eye - item.bounds.center()) - item.bounds.extents(), Vector3(0.0f));
+        return glm::length(outside) > DrawList::FAR_DISTANCE ? *farMeshes_[b] : *batchMeshes_[b];
+    }
     const auto id = static_cast<std::size_t>(item.mesh);
     if (meshes_.size() <= id) meshes_.resize(meshStore_.size());
     if (!meshes_[id]) meshes_[id] = std::make_unique<GlMesh>(meshStore_.Data(item.mesh));
@@ -216,30 +258,44 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
     if (!shadows_) return;
     const Vector3 sun = glm::normalize(lights_.directional.front().direction);
     const Vector3 forward = camera.transform().forward();
-    Vector3 focus = camera.transform().position() + glm::normalize(Vector3(forward.x, 0.0f, forward.z) + Vector3(0, 1e-4f, 0)) * SHADOW_AHEAD;
-    const Vector3 up = std::abs(sun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
-    Matrix4 view = glm::lookAtRH(focus - sun * (SHADOW_DEPTH * 0.5f), focus, up);
-    // Whole texels only, so the shadows' edges do not crawl as the camera moves.
-    const float texel = 2.0f * SHADOW_RADIUS / SHADOW_SIZE;
-    const Vector4 origin = view * Vector4(0, 0, 0, 1);
-    view = glm::translate(Matrix4(1.0f), Vector3(std::round(origin.x / texel) * texel - origin.x,
-                                                 std::round(origin.y / texel) * texel - origin.y, 0.0f)) * view;
-    const Matrix4 proj = glm::orthoRH_NO(-SHADOW_RADIUS, SHADOW_RADIUS, -SHADOW_RADIUS, SHADOW_RADIUS, 0.0f, SHADOW_DEPTH);
-    const Matrix4 viewProj = proj * view;
-    const Matrix4 toTexture = glm::translate(Matrix4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4(1.0f), Vector3(0.5f));
-    shadowMatrix_ = toTexture * viewProj;
-    shadowMap_.Bind();
-    glClear(GL_DEPTH_BUFFER_BIT);
+    const Vector3 ahead = camera.transform().position() +
+                          glm::normalize(Vector3(forward.x, 0.0f, forward.z) + Vector3(0, 1e-4f, 0)) * SHADOW_AHEAD;
+    const ShadowKey key{glm::round(ahead / SHADOW_STEP) * SHADOW_STEP, sun, list_.batchGeneration()};
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+    glDepthFunc(GL_LESS);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     depth_.Use();
-    depth_.Set("uViewProj", viewProj);
-    list_.Cull(Frustum(viewProj), visible_);
+    if (!(key == shadowKey_)) {
+        shadowKey_ = key;
+        const Vector3 up = std::abs(sun.y) > 0.99f ? Vector3(0, 0, 1) : Vector3(0, 1, 0);
+        Matrix4 view = glm::lookAtRH(key.focus - sun * (SHADOW_DEPTH * 0.5f), key.focus, up);
+        // Whole texels only, so the shadows' edges do not crawl as the camera moves.
+        const float texel = 2.0f * SHADOW_RADIUS / SHADOW_SIZE;
+        const Vector4 origin = view * Vector4(0, 0, 0, 1);
+        view = glm::translate(Matrix4(1.0f), Vector3(std::round(origin.x / texel) * texel - origin.x,
+                                                     std::round(origin.y / texel) * texel - origin.y, 0.0f)) * view;
+        const Matrix4 proj = glm::orthoRH_NO(-SHADOW_RADIUS, SHADOW_RADIUS, -SHADOW_RADIUS, SHADOW_RADIUS, 0.0f, SHADOW_DEPTH);
+        shadowViewProj_ = proj * view;
+        const Matrix4 toTexture = glm::translate(Matrix4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4(1.0f), Vector3(0.5f));
+        shadowMatrix_ = toTexture * shadowViewProj_;
+        staticShadows_.Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        depth_.Set("uViewProj", shadowViewProj_);
+        list_.Cull(Frustum(shadowViewProj_), visible_);
+        DrawCasters(true, camera.transform().position());
+    }
+    shadowMap_.CopyDepthFrom(staticShadows_);
+    depth_.Set("uViewProj", shadowViewProj_);
+    list_.Cull(Frustum(shadowViewProj_), visible_);
+    DrawCasters(false, camera.transform().position());
+}
+
+void SceneRenderer::DrawCasters(bool staticOnes, const Vector3& eye) {
     for (const DrawItem* item : visible_) {
-        if (item->transparent || item->bounds.size().y < FLAT) continue;
-        const GlMesh& mesh = MeshOf(*item);
+        if ((item->batch >= 0) != staticOnes || item->transparent || item->bounds.size().y < FLAT) continue;
+        const GlMesh& mesh = MeshOf(*item, eye);
         mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
                   item->instanceCount);
         ++drawCalls_;
@@ -247,12 +303,17 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
 }
 
 void SceneRenderer::DrawSky(const Matrix4& viewProj) {
-    // After the solid surfaces, at the far plane: only the pixels nothing covers are shaded.
+    // After the solid surfaces, at the far plane: only the pixels nothing covers are shaded. Its
+    // one triangle winds as a back face would.
+    glDisable(GL_CULL_FACE);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     sky_.Use();
     sky_.Set("uInvViewProj", glm::inverse(viewProj));
-    sky_.Set("uBlend", SkyBlend());
+    const float night = SkyBlend();
+    sky_.Set("uHorizon", Horizon());
+    sky_.Set("uZenith", glm::mix(ZENITH_DAY, ZENITH_NIGHT, night));
+    sky_.Set("uHazeColor", HazeColor());
     glBindVertexArray(skyVao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glDepthMask(GL_TRUE);
@@ -262,42 +323,55 @@ void SceneRenderer::DrawSky(const Matrix4& viewProj) {
 
 void SceneRenderer::SetUpLit(const View& view) {
     const RenderSettings& settings = RenderSettings::Current();
-    lit_.Use();
-    lit_.Set("uViewProj", view.viewProj);
-    lit_.Set("uShadowMatrix", shadowMatrix_);
-    lit_.Set("uCameraPos", view.eye);
     // Lightning lights every surface in its own colours before the flash's veil goes over all.
     const float flash = std::clamp(settings.flash, 0.0f, 1.0f);
-    lit_.Set("uAmbient", Rgb(settings.ambientLight) * settings.ambientIntensity + FLASH_LIGHT * flash);
     const float night = SkyBlend();
-    lit_.Set("uSkyLight", SKY_DAY * (1.0f - night) + SKY_NIGHT * night);
-    lit_.Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
-    lit_.Set("uFogColor", Rgb(settings.fogColor));
-    lit_.Set("uTex", TEXTURE_UNIT);
-    lit_.Set("uShadowMap", SHADOW_UNIT);
-    lit_.Set("uShadows", shadows_ ? 1 : 0);
-    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
-    glBindTexture(GL_TEXTURE_2D, shadowMap_.depth());
-    glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
     const std::vector<DirectionalLight>& suns = lights_.directional;
     std::vector<Vector3> dir, color;
     for (const DirectionalLight& d : suns) {
         dir.push_back(d.direction);
         color.push_back(d.color);
     }
-    lit_.Set("uDirCount", static_cast<int>(suns.size()));
-    if (!suns.empty()) {
-        glUniform3fv(lit_.Location("uDirDir"), static_cast<GLsizei>(dir.size()), &dir[0].x);
-        glUniform3fv(lit_.Location("uDirColor"), static_cast<GLsizei>(color.size()), &color[0].x);
+    for (const GlProgram* p : {&litLocal_, &lit_}) {
+        p->Use();
+        p->Set("uViewProj", view.viewProj);
+        p->Set("uShadowMatrix", shadowMatrix_);
+        p->Set("uCameraPos", view.eye);
+        p->Set("uCameraForward", view.forward);
+        p->Set("uAmbient", Rgb(settings.ambientLight) * settings.ambientIntensity + FLASH_LIGHT * flash);
+        p->Set("uSkyLight", SKY_DAY * (1.0f - night) + SKY_NIGHT * night);
+        p->Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
+        p->Set("uFogColor", HazeColor());
+        p->Set("uHaze", Vector2(view.reach * HAZE_START, view.reach));
+        p->Set("uTex", TEXTURE_UNIT);
+        p->Set("uShadowMap", SHADOW_UNIT);
+        p->Set("uShadows", shadows_ ? 1 : 0);
+        p->Set("uDirCount", static_cast<int>(suns.size()));
+        if (!suns.empty()) {
+            glUniform3fv(p->Location("uDirDir"), static_cast<GLsizei>(dir.size()), &dir[0].x);
+            glUniform3fv(p->Location("uDirColor"), static_cast<GLsizei>(color.size()), &color[0].x);
+        }
     }
+    program_ = &lit_;
+    glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.depth());
+    glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
     lastNearest_.assign(1, -1);  // matches no selection, so the first draw sets its lights
 }
 
-void SceneRenderer::SetLocalLights(const Bounds& box) {
-    lights_.Nearest(box, nearest_);
-    if (nearest_ == lastNearest_) return;
+bool SceneRenderer::UseProgramFor(const DrawItem& item) {
+    lights_.Nearest(item.bounds, nearest_);
+    const GlProgram* wanted = nearest_.empty() && !item.ground ? &lit_ : &litLocal_;
+    if (wanted == program_) return false;
+    program_ = wanted;
+    program_->Use();
+    return true;
+}
+
+void SceneRenderer::SetLocalLights() {
+    if (program_ != &litLocal_ || nearest_ == lastNearest_) return;
     lastNearest_ = nearest_;
-    lit_.Set("uPointCount", static_cast<int>(nearest_.size()));
+    litLocal_.Set("uPointCount", static_cast<int>(nearest_.size()));
     if (nearest_.empty()) return;
     Vector3 pos[FrameLights::MAX_PER_DRAW], dir[FrameLights::MAX_PER_DRAW], color[FrameLights::MAX_PER_DRAW];
     float range[FrameLights::MAX_PER_DRAW], cone[FrameLights::MAX_PER_DRAW];
@@ -310,31 +384,32 @@ void SceneRenderer::SetLocalLights(const Bounds& box) {
         cone[i] = l.cosCone;
     }
     const auto n = static_cast<GLsizei>(nearest_.size());
-    glUniform3fv(lit_.Location("uPointPos"), n, &pos[0].x);
-    glUniform3fv(lit_.Location("uPointDir"), n, &dir[0].x);
-    glUniform3fv(lit_.Location("uPointColor"), n, &color[0].x);
-    glUniform1fv(lit_.Location("uPointRange"), n, range);
-    glUniform1fv(lit_.Location("uPointCone"), n, cone);
+    glUniform3fv(litLocal_.Location("uPointPos"), n, &pos[0].x);
+    glUniform3fv(litLocal_.Location("uPointDir"), n, &dir[0].x);
+    glUniform3fv(litLocal_.Location("uPointColor"), n, &color[0].x);
+    glUniform1fv(litLocal_.Location("uPointRange"), n, range);
+    glUniform1fv(litLocal_.Location("uPointCone"), n, cone);
 }
 
 void SceneRenderer::SetMaterial(const DrawItem& item) {
+    const GlProgram& p = *program_;
     const Material* m = item.material;
     const bool coloured = m && m->HasProperty("_Color");
-    lit_.Set("uColor", coloured ? m->color() : Color::White());
-    lit_.Set("uGround", item.ground ? 1 : 0);
-    lit_.Set("uEmission", m && m->HasProperty("_EmissionColor") ? Rgb(m->GetColor("_EmissionColor")) : Vector3(0.0f));
+    p.Set("uColor", coloured ? m->color() : Color::White());
+    if (&p == &litLocal_) p.Set("uGround", item.ground ? 1 : 0);
+    p.Set("uEmission", Emission(m));
     if (mirrorLive_ && IsMirror(m)) {
-        lit_.Set("uColor", Color::White());
-        lit_.Set("uHasTex", 1);
+        p.Set("uColor", Color::White());
+        p.Set("uHasTex", 1);
         glBindTexture(GL_TEXTURE_2D, mirror_.color());
-        lit_.Set("uTexOffset", Vector2(0.0f));
+        p.Set("uTexOffset", Vector2(0.0f));
         return;
     }
     const GlTexture* texture = m ? textures_.Find(m->mainTexture()) : nullptr;
-    lit_.Set("uHasTex", texture ? 1 : 0);
+    p.Set("uHasTex", texture ? 1 : 0);
     if (!texture) return;
     glBindTexture(GL_TEXTURE_2D, texture->id());
-    lit_.Set("uTexOffset", m->mainTextureOffset());
+    p.Set("uTexOffset", m->mainTextureOffset());
 }
 
 void SceneRenderer::DrawSurfaces(const View& view) {
@@ -342,6 +417,8 @@ void SceneRenderer::DrawSurfaces(const View& view) {
     glDepthMask(GL_TRUE);
     glDepthFunc(GL_LESS);
     glDisable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(view.mirrored ? GL_CCW : GL_CW);
     glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     list_.Cull(view.frustum, visible_);
@@ -363,15 +440,21 @@ void SceneRenderer::DrawSurfaces(const View& view) {
             glEnable(GL_BLEND);
             glDepthMask(GL_FALSE);
         }
-        if (!last || last->material != item->material || last->ground != item->ground) SetMaterial(*item);
-        SetLocalLights(item->bounds);
-        const GlMesh& mesh = MeshOf(*item);
+        const bool switched = UseProgramFor(*item);
+        if (switched || !last || last->material != item->material || last->ground != item->ground) SetMaterial(*item);
+        SetLocalLights();
+        // Closed shapes seen from outside show only their front faces; from inside a moving
+        // thing (the cabin in the bus) every face counts.
+        if (item->batch < 0 && item->bounds.Contains(view.eye)) glDisable(GL_CULL_FACE);
+        else glEnable(GL_CULL_FACE);
+        const GlMesh& mesh = MeshOf(*item, view.eye);
         mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
                   item->instanceCount);
         ++drawCalls_;
         last = item;
     }
     if (split == visible_.end()) DrawSky(view.viewProj);
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(GL_TRUE);
 }

@@ -56,6 +56,16 @@ private:
         Matrix4 viewProj{1.0f};
         Vector3 eye{0.0f};
         Frustum frustum{Matrix4(1.0f)};
+        float reach = 0.0f;  // the draw distance; the haze closes in before it
+        bool mirrored = false;  // left and right swapped, so the front faces wind the other way
+        Vector3 forward{0, 0, 1};  // the way the view looks
+    };
+    // What the static casters' shadow map was drawn for: drawn again when it changes.
+    struct ShadowKey {
+        Vector3 focus{0.0f};
+        Vector3 sun{0.0f};
+        int batches = -1;
+        friend bool operator==(const ShadowKey&, const ShadowKey&) = default;
     };
 
     // The camera's view; the cabin view of a vehicle camera with a near plane close enough for
@@ -63,17 +73,25 @@ private:
     static View ViewOf(const Camera& camera);
     // A material that shows the side mirror's view ("_Mirror" above 0).
     static bool IsMirror(const Material* m);
+    // "_EmissionColor" times "_Lit" where the material has it (the game's switch for a lamp).
+    static Vector3 Emission(const Material* m);
     // The road behind, into mirror_, when a mirror surface is close to the eye (the cabin view).
     void DrawMirror(const View& main);
     void Prepare(const SceneCollector& scene, const Vector3& eye);
-    const GlMesh& MeshOf(const DrawItem& item);
+    // A static batch far from `eye` is drawn simplified.
+    const GlMesh& MeshOf(const DrawItem& item, const Vector3& eye);
     void SyncBatches();
     void DrawShadows(const Camera& camera);
+    // Into the bound target with the depth program: the shadow casters among visible_, the
+    // static batches or the rest.
+    void DrawCasters(bool staticOnes, const Vector3& eye);
     void DrawSky(const Matrix4& viewProj);
     void DrawSurfaces(const View& view);
     void SetUpLit(const View& view);
     void SetMaterial(const DrawItem& item);
-    void SetLocalLights(const Bounds& box);
+    // Picks the program for the item (its local lights chosen into nearest_); true when it changed.
+    bool UseProgramFor(const DrawItem& item);
+    void SetLocalLights();
     void AddLine(const LineRenderer& line, const Vector3& eye);
     void AddParticles(const ParticleSystem& particles, const Camera& camera);
     void AddDebug(const SceneCollector& scene);
@@ -81,7 +99,9 @@ private:
     // The render settings' flash (lightning) over the drawn scene.
     void DrawFlash();
 
-    GlProgram lit_;
+    GlProgram lit_;       // without local lights
+    GlProgram litLocal_;  // with the point and spot lights that reach a draw
+    const GlProgram* program_ = &lit_;
     GlProgram depth_;
     GlProgram color_;
     GlProgram sky_;
@@ -94,12 +114,16 @@ private:
     MeshStore meshStore_;
     std::vector<std::unique_ptr<GlMesh>> meshes_;  // by MeshStore id
     std::vector<std::unique_ptr<GlMesh>> batchMeshes_;
+    std::vector<std::unique_ptr<GlMesh>> farMeshes_;
     int batchGeneration_ = 0;
     DrawList list_;
     FrameLights lights_;
     RenderTarget shadowMap_;
+    RenderTarget staticShadows_;
+    ShadowKey shadowKey_;
     RenderTarget mirror_;
     bool mirrorLive_ = false;  // mirror_ holds this frame's rear view
+    Matrix4 shadowViewProj_{1.0f};
     Matrix4 shadowMatrix_{1.0f};
     bool shadows_ = false;
     TextureLibrary textures_{"textures", TextureWrap::Repeat, TextureLibrary::Source::CodeDrawnFirst};

@@ -5,10 +5,14 @@ namespace ak::shaders {
 
 // Surfaces: per-vertex normals, texture coordinates and colours; one instance attribute set
 // (model matrix and colour) per drawn copy. The light that changes slowly over a surface is
-// worked out per vertex (a hemisphere of ambient and sky light, the directional lights, fog),
-// since software rasterisers pay for every instruction per pixel; the sun's shadow, the point
-// and spot lights chosen for the draw, the texture and emission are per pixel.
-inline constexpr const char* LIT_VS = R"(#version 330 core
+// worked out per vertex (a hemisphere of ambient and sky light, the directional lights), since
+// software rasterisers pay for every instruction and every interpolated value per pixel; the
+// sun's shadow, the texture, emission, fog and the haze at the end of the view are per pixel,
+// and so are the point and spot lights chosen for the draw in the LOCAL_LIGHTS variant (drawn
+// only where such a light reaches: the plain one carries no world position or normal at all).
+// Untextured ground is drawn with the LOCAL_LIGHTS variant too. Both sources go after a
+// "#version 330 core" and a "#define LOCAL_LIGHTS 0|1" line.
+inline constexpr const char* LIT_VS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -23,15 +27,16 @@ uniform vec3 uSkyLight;
 uniform int uDirCount;
 uniform vec3 uDirDir[4];
 uniform vec3 uDirColor[4];
-uniform float uFogDensity;
-out vec3 vWorld;
-out vec3 vNormal;
+uniform vec3 uCameraForward;
 out vec2 vUv;
 out vec4 vColor;
-out vec4 vShadow;
-out vec3 vLight;  // ambient, sky and unshadowed light
-out vec3 vSun;    // the sun's light where nothing shades it
-out float vFog;
+out vec3 vShadow;
+out vec3 vLight;    // ambient, sky and unshadowed light
+out vec4 vSunDepth;  // the sun's light where nothing shades it; the depth ahead of the eye
+#if LOCAL_LIGHTS
+out vec3 vWorld;
+out vec3 vNormal;
+#endif
 void main() {
     vec4 w = aModel * vec4(aPos, 1.0);
     // The model matrix itself, not its inverse transpose: exact for rotations and uniform or
@@ -42,62 +47,73 @@ void main() {
     if (dot(n, toCam) < 0.0) n = -n;
     float up = n.y * 0.5 + 0.5;
     vec3 light = uAmbient * (0.75 + 0.25 * up) + uSkyLight * up;
-    vSun = vec3(0.0);
+    vec3 sun = vec3(0.0);
     for (int i = 0; i < uDirCount; ++i) {
         float d = max(dot(n, -uDirDir[i]), 0.0);
         light += uDirColor[i] * 0.1;
-        if (i == 0) vSun = uDirColor[i] * d * 0.8;
+        if (i == 0) sun = uDirColor[i] * d * 0.8;
         else light += uDirColor[i] * d * 0.8;
     }
     vLight = light;
-    vFog = uFogDensity > 0.0 ? exp(-uFogDensity * length(toCam)) : 1.0;
-    vWorld = w.xyz;
-    vNormal = n;
+    // Depth, not distance: it is linear over a triangle, so a large ground plane whose corners
+    // are all far away still reads near where it is near.
+    vSunDepth = vec4(sun, dot(-toCam, uCameraForward));
     vUv = aUv;
     vColor = aColor * aInstanceColor;
-    vShadow = uShadowMatrix * w;
+    vShadow = (uShadowMatrix * w).xyz;
+#if LOCAL_LIGHTS
+    vWorld = w.xyz;
+    vNormal = n;
+#endif
     gl_Position = uViewProj * w;
 })";
 
-inline constexpr const char* LIT_FS = R"(#version 330 core
-in vec3 vWorld;
-in vec3 vNormal;
+inline constexpr const char* LIT_FS = R"(
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vShadow;
+in vec3 vShadow;
 in vec3 vLight;
-in vec3 vSun;
-in float vFog;
-uniform vec4 uColor;
-uniform int uShadows;
-uniform sampler2DShadow uShadowMap;
+in vec4 vSunDepth;
+#if LOCAL_LIGHTS
+in vec3 vWorld;
+in vec3 vNormal;
 uniform int uPointCount;
 uniform vec3 uPointPos[8];
 uniform vec3 uPointDir[8];
 uniform vec3 uPointColor[8];
 uniform float uPointRange[8];
 uniform float uPointCone[8];
+#endif
+uniform vec4 uColor;
+uniform int uShadows;
+uniform sampler2DShadow uShadowMap;
 uniform int uHasTex;
 uniform sampler2D uTex;
 uniform vec2 uTexOffset;
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
-uniform int uGround;
+uniform float uFogDensity;
+uniform vec2 uHaze;  // where the haze starts and where it is whole, metres ahead of the eye
 out vec4 fragColor;
-// Untextured ground: 4 m tiles a shade apart, so movement over it shows.
+#if LOCAL_LIGHTS
+// Untextured ground (drawn with this variant, which knows where a pixel is): 4 m tiles a shade
+// apart, so movement over it shows.
+uniform int uGround;
 float GroundPattern(vec3 p) {
     vec2 tile = floor(p.xz / 4.0);
     return 1.0 - mod(tile.x + tile.y, 2.0) * 0.12;
 }
+#endif
 float Sunlit() {
-    vec3 p = vShadow.xyz / vShadow.w;
+    vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
 void main() {
     vec3 light = vLight;
-    if (uShadows != 0) light += vSun * Sunlit();
-    else light += vSun;
+    if (uShadows != 0) light += vSunDepth.rgb * Sunlit();
+    else light += vSunDepth.rgb;
+#if LOCAL_LIGHTS
     if (uPointCount > 0) {
         vec3 n = normalize(vNormal);
         for (int i = 0; i < uPointCount; ++i) {
@@ -109,12 +125,18 @@ void main() {
             light += uPointColor[i] * fall * fall * cone * max(dot(n, dir) * 0.8 + 0.2, 0.0);
         }
     }
+#endif
     vec4 base = uColor * vColor;
     vec4 texel = uHasTex != 0 ? texture(uTex, vUv + uTexOffset) : vec4(1.0);
     base *= texel;
+#if LOCAL_LIGHTS
     if (uGround != 0) base.rgb *= GroundPattern(vWorld);
-    vec3 c = base.rgb * light + uEmission * texel.rgb * vColor.rgb;
-    fragColor = vec4(mix(uFogColor, c, vFog), base.a);
+#endif
+    // The texture's alpha masks the emission: a lamp glows only where its texture is lit.
+    vec3 c = base.rgb * light + uEmission * texel.rgb * texel.a * vColor.rgb;
+    float depth = vSunDepth.a;
+    float clear = (uFogDensity > 0.0 ? exp(-uFogDensity * depth) : 1.0) * (1.0 - smoothstep(uHaze.x, uHaze.y, depth));
+    fragColor = vec4(mix(uFogColor, c, clear), base.a);
 })";
 
 // The shadow map: depth only, from the sun.
@@ -143,7 +165,9 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() { fragColor = vColor; })";
 
-// The sky behind everything: a gradient from horizon to zenith, blended from day to night.
+// The sky behind everything: a gradient from horizon to zenith (their colours blended from day
+// to night by the caller); where there is fog, the band round the horizon takes its colour, as
+// the far end of the view does.
 inline constexpr const char* SKY_VS = R"(#version 330 core
 out vec2 vNdc;
 void main() {
@@ -155,19 +179,17 @@ void main() {
 inline constexpr const char* SKY_FS = R"(#version 330 core
 in vec2 vNdc;
 uniform mat4 uInvViewProj;
-uniform float uBlend;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+uniform vec3 uHazeColor;
 out vec4 fragColor;
 void main() {
     vec4 nearP = uInvViewProj * vec4(vNdc, -1.0, 1.0);
     vec4 farP = uInvViewProj * vec4(vNdc, 1.0, 1.0);
     vec3 dir = normalize(farP.xyz / farP.w - nearP.xyz / nearP.w);
     float up = clamp(dir.y, -1.0, 1.0);
-    vec3 dayHorizon = vec3(0.78, 0.86, 0.94), dayZenith = vec3(0.30, 0.55, 0.90);
-    vec3 nightHorizon = vec3(0.10, 0.12, 0.22), nightZenith = vec3(0.01, 0.02, 0.07);
-    vec3 horizon = mix(dayHorizon, nightHorizon, uBlend);
-    vec3 zenith = mix(dayZenith, nightZenith, uBlend);
-    vec3 sky = up >= 0.0 ? mix(horizon, zenith, pow(up, 0.6)) : horizon * (0.75 + 0.25 * (1.0 + up));
-    fragColor = vec4(sky, 1.0);
+    vec3 sky = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.6)) : uHorizon * (0.75 + 0.25 * (1.0 + up));
+    fragColor = vec4(mix(uHazeColor, sky, smoothstep(0.0, 0.2, abs(up))), 1.0);
 })";
 
 // A flat colour over the whole view (with SKY_VS's full-screen triangle): the lightning flash.

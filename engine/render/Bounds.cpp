@@ -4,6 +4,11 @@
 
 namespace ak {
 
+bool Bounds::Contains(const Vector3& point) const {
+    const Vector3 d = glm::abs(point - center_);
+    return d.x <= extents_.x && d.y <= extents_.y && d.z <= extents_.z;
+}
+
 void Bounds::Encapsulate(const Vector3& point) {
     const Vector3 lo = glm::min(min(), point);
     const Vector3 hi = glm::max(max(), point);

@@ -17,6 +17,8 @@ public:
     Vector3 min() const { return center_ - extents_; }
     Vector3 max() const { return center_ + extents_; }
 
+    // On or inside the box.
+    bool Contains(const Vector3& point) const;
     // Grows the box to take in `point`.
     void Encapsulate(const Vector3& point);
     // Grows the size by `amount` on every axis.

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/AlternateModel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
@@ -13,6 +14,7 @@
 namespace ak {
 
 void RegisterRenderTypes() {
+    TypeRegistry::Register<AlternateModel>();
     TypeRegistry::Register<Camera>();
     TypeRegistry::Register<Light>();
     TypeRegistry::Register<MeshFilter>();

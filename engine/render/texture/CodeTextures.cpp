@@ -126,6 +126,8 @@ std::shared_ptr<const TextureImage> Lamp() {
     c.Gradient(0, 0, 64, 56, Rgb(0.82f, 0.82f, 0.8f), Rgb(0.6f, 0.6f, 0.58f));
     c.Gradient(0, 72, 64, 56, Rgb(1, 1, 0.95f), Rgb(1, 0.95f, 0.8f));
     c.Disc(32, 100, 18, Rgb(1, 1, 1));
+    // Only the lit half glows.
+    c.SetAlpha(0, 0, 64, 72, 0.0f);
     return c.Image();
 }
 

@@ -81,6 +81,15 @@ void PaintCanvas::Rect(float x, float y, float w, float h, const Color& color) {
     }
 }
 
+void PaintCanvas::SetAlpha(float x, float y, float w, float h, float alpha) {
+    const Span s = Clip(x, y, w, h, image_.width, image_.height);
+    for (int py = s.y0; py < s.y1; ++py) {
+        for (int px = s.x0; px < s.x1; ++px) {
+            image_.rgba[(static_cast<std::size_t>(py) * static_cast<std::size_t>(image_.width) + static_cast<std::size_t>(px)) * 4 + 3] = Byte(alpha);
+        }
+    }
+}
+
 void PaintCanvas::Gradient(float x, float y, float w, float h, const Color& top, const Color& bottom) {
     const Span s = Clip(x, y, w, h, image_.width, image_.height);
     for (int py = s.y0; py < s.y1; ++py) {

@@ -23,6 +23,9 @@ public:
     void Rect(float x, float y, float w, float h, const Color& color);
     // Makes the rectangle fully transparent.
     void Clear(float x, float y, float w, float h);
+    // Sets the alpha of every pixel of the rectangle, keeping its colour (a lamp's emission
+    // mask: the renderer lights a lamp only where its texture's alpha is).
+    void SetAlpha(float x, float y, float w, float h, float alpha);
     // Top colour to bottom colour.
     void Gradient(float x, float y, float w, float h, const Color& top, const Color& bottom);
     void Disc(float cx, float cy, float radius, const Color& color);

@@ -10,6 +10,7 @@
 #include "app/render/SceneCollector.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
@@ -64,7 +65,7 @@ TEST(DrawList, StaticObjectsMergeByCellAndMaterial) {
     EXPECT_TRUE(s.Groups().empty());
     // World space: the batch of the far box covers it where it stands.
     const auto far = std::find_if(s.list.batches().begin(), s.list.batches().end(),
-                                  [](const StaticBatch& b) { return b.cell.x == 2; });
+                                  [](const StaticBatch& b) { return b.cell.x == Cell::Of({330, 0, 5}).x; });
     ASSERT_NE(far, s.list.batches().end());
     EXPECT_NEAR(far->mesh.bounds.center().x, 330.0f, 1e-4f);
 }
@@ -141,15 +142,20 @@ TEST(DrawList, StandInsAreDrawnInTheirOwnColour) {
     EXPECT_EQ(s.list.instances()[0].color, body.color);
 }
 
-TEST(DrawList, TheHeadTheEyeIsInIsLeftOutButNotTheBusAroundIt) {
+TEST(DrawList, TheFigureWhoseHeadTheEyeIsInIsLeftOutButNotTheBusAroundIt) {
     Stage s;
-    s.Add({0, 2, 0}, Mesh::Box({2.5f, 3, 12}), s.paint, false);   // the bus body round the eye
-    s.Add({0, 2.3f, 0}, Mesh::Sphere(0.25f), s.stone, false);      // the driver's head at the eye
-    s.Add({0, 2.3f, 3}, Mesh::Sphere(0.25f), s.stone, false);      // a passenger's head ahead
+    GameObject& bus = s.Add({0, 2, 0}, Mesh::Box({2.5f, 3, 12}), s.paint, false);  // the bus body round the eye
+    bus.AddComponent<Rigidbody>();
+    GameObject& driver = GameObject::Create("Driver", bus.transform());
+    GameObject& torso = s.Add({0, 1.8f, 0.2f}, Mesh::Box({0.5f, 0.7f, 0.3f}), s.stone, false);  // below the eye
+    torso.transform().SetParent(&driver.transform());
+    s.Add({0, 2.3f, 0}, Mesh::Sphere(0.25f), s.stone, false).transform().SetParent(&torso.transform());  // the head at the eye
+    GameObject& passenger = GameObject::Create("Passenger", bus.transform());
+    s.Add({0, 2.3f, 3}, Mesh::Sphere(0.25f), s.stone, false).transform().SetParent(&passenger.transform());  // a head ahead
     s.Build({0, 2.3f, 0});
     std::size_t drawn = 0;
     for (const DrawItem* g : s.Groups()) drawn += g->instanceCount;
-    EXPECT_EQ(drawn, 2u);
+    EXPECT_EQ(drawn, 2u) << "the bus and the passenger's head; not the driver's head or shirt";
 }
 
 TEST(DrawList, CullingKeepsWhatTheFrustumMeets) {

@@ -5,8 +5,8 @@
 //   look_shots [--night] [FOLDER]     (default folder: screenshots/look)
 //
 // Night is made for the shot, as the day-night cycle would leave it: the scene's suns dark, a
-// night ambient and sky, two head-light spots on the bus and a lamp light on every street lamp
-// model; the game itself is played unchanged.
+// night ambient and sky, two head-light spots on the bus, its head lamps and the street and car
+// lamps lit, and a lamp light on every street lamp model; the game itself is played unchanged.
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +20,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Light.h"
+#include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/RenderSettings.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -79,6 +80,12 @@ void MakeNight() {
             head.transform().SetLocalEulerAngles({8, 0, 0});
         }
     }
+    // What the game's lamp switches would do by night: the street lamps and the cars' lamps lit,
+    // the bus's head lamps on their lit half.
+    for (const char* lamp : {"StreetLampGlow", "LampHead", "LampTail"}) {
+        if (std::shared_ptr<ak::Material> m = ak::MaterialLibrary::Current().Find(lamp)) m->SetFloat("_Lit", 1.0f);
+    }
+    if (std::shared_ptr<ak::Material> m = ak::MaterialLibrary::Current().Find("BusLamp")) m->SetMainTextureOffset({0, 0.56f});
     for (ak::MeshFilter* f : AllOf<ak::MeshFilter>()) {
         if (f->mesh.name() == "StreetLamp") AddLight(f->transform(), {0, 6.5f, 0}, ak::LightType::Point, 18.0f, {1, 0.85f, 0.6f, 1});
     }

@@ -3,7 +3,8 @@
 ak_test(NAME test_look LABEL look LIBS ak_app SOURCES
   ${AK_TEST_DIR}/DrawListTest.cpp
   ${AK_TEST_DIR}/FrameLightsTest.cpp
-  ${AK_TEST_DIR}/SceneCollectorTest.cpp)
+  ${AK_TEST_DIR}/SceneCollectorTest.cpp
+  ${AK_TEST_DIR}/VertexClusteringTest.cpp)
 
 ak_window_test(NAME look_window LABEL look SOURCES ${AK_TEST_DIR}/BusLookWindowTest.cpp)
 

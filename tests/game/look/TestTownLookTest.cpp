@@ -57,6 +57,17 @@ TEST_F(TestTownLook, TheSavedLiveryRimAndBumpersDressTheBus) {
     EXPECT_FALSE(Part("RearBumper").gameObject().activeSelf()) << "no rear bumper chosen";
 }
 
+TEST_F(TestTownLook, TheChosenBodyIsTheOneShown) {
+    for (const bool doubleDecker : {false, true}) {
+        SCOPED_TRACE(doubleDecker ? "double-decker" : "high-deck");
+        SaveStoreManager::IsSDD(doubleDecker);
+        Load();
+        EXPECT_EQ(Part("BodySHD").gameObject().activeInHierarchy(), !doubleDecker);
+        EXPECT_EQ(Part("BodyDD").gameObject().activeInHierarchy(), doubleDecker);
+        EXPECT_EQ(Part("BodyDD").gameObject().GetComponent<MeshFilter>()->mesh.name(), "BusDD");
+    }
+}
+
 TEST_F(TestTownLook, TheDoorLeafSwingsOpenWithTheDoorAndBackWhenItCloses) {
     Load();
     Transform& leaf = Part("Door/Leaf");
