@@ -1,7 +1,10 @@
 // The test town in steady traffic, by number of cars: cars spread evenly along the lanes, and
 // passengers (two in three seated in the bus, the others walking off to a meeting point far
 // away), frames of 1/45 s after a warm-up; the median frame time and the heap allocations
-// (malloc included) per frame.
+// (malloc included) per frame. Before the cars are placed every car template's pool is filled
+// with as many parked cars as the run drives, as a game fills its pools before a level starts:
+// cars leaving the bus's range and new ones spawning near it then come from the pool, so a
+// steady frame never clones a car.
 //
 //     bench_trip [cars [passengers]]    one run; without arguments 0, 20, 50 and 100 cars, 30 passengers
 //
@@ -40,6 +43,7 @@ constexpr float DT = 1.0f / 45.0f;
 constexpr int WARM_UP = 45 * 10;
 constexpr int FRAMES = 45 * 40;
 constexpr int DEFAULT_PASSENGERS = 30;
+constexpr int PRIMING_FRAMES = 3;
 
 struct Result {
     double frameUs = 0.0;
@@ -59,8 +63,10 @@ std::vector<Waypoint*> LaneNodes() {
     return nodes;
 }
 
-// Car k of n stands at (k + 1/2) / n of the lanes' whole length, on its lane, facing along it.
-void PlaceCars(int cars) {
+// Car k of n stands at (k + 1/2) / n of the lanes' whole length, on its lane, facing along it;
+// `next` hands out the cars.
+template <class Next>
+void PlaceCars(int cars, Next&& next) {
     const std::vector<Waypoint*> nodes = LaneNodes();
     std::vector<float> lengths;
     float total = 0.0f;
@@ -73,12 +79,21 @@ void PlaceCars(int cars) {
     for (int k = 0; k < cars; ++k) {
         const float at = (static_cast<float>(k) + 0.5f) * total / static_cast<float>(cars);
         while (segment + 1 < nodes.size() && start + lengths[segment] < at) start += lengths[segment++];
-        AIWheelDrive* car = AIManager::AI();
+        AIWheelDrive* car = next();
         if (!car) return;
         Waypoint& from = *nodes[segment];
         car->PlaceOn(from);
         const float t = lengths[segment] > 0.0f ? (at - start) / lengths[segment] : 0.0f;
         car->transform().SetPosition(glm::mix(from.transform().position(), from.Next()->transform().position(), t));
+    }
+}
+
+// Each template's cars drive, are seen and go back to the pool once, in a street of their own.
+void PrimePools(Runtime& rt, AIManager& traffic, int cars) {
+    for (const Ref<AIWheelDrive>& original : traffic.ais) {
+        PlaceCars(cars, [&] { return &ObjectPool::Spawn(*original.Get()); });
+        for (int i = 0; i < PRIMING_FRAMES; ++i) rt.Tick(DT);
+        traffic.Recycle();
     }
 }
 
@@ -107,7 +122,8 @@ void TownFrame(benchmark::State& state, int cars, int passengers) {
         rt.Tick(DT);
         AIManager* traffic = AIManager::_Instance.Get();
         traffic->maxAI = cars;
-        PlaceCars(cars);
+        PrimePools(rt, *traffic, cars);
+        PlaceCars(cars, [] { return AIManager::AI(); });
         PlacePassengers(passengers);
         for (int i = 0; i < WARM_UP; ++i) rt.Tick(DT);
 

@@ -390,13 +390,14 @@ void SceneRenderer::AddParticles(const ParticleSystem& particles, const Camera& 
     if (particles.lengthScale > 0.0f) {
         const Vector3 eye = camera.transform().position();
         for (const ParticleSystem::Particle& p : particles.particles()) {
-            stream_.AddStreak(p.position, p.velocity, particles.lengthScale, p.size, p.color, eye);
+            stream_.AddStreak(particles.WorldPosition(p), particles.WorldVelocity(p), particles.lengthScale, p.size, p.color,
+                              eye);
         }
         return;
     }
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
     for (const ParticleSystem::Particle& p : particles.particles()) {
-        stream_.AddQuad(p.position, p.size, p.color, right, up);
+        stream_.AddQuad(particles.WorldPosition(p), p.size, p.color, right, up);
     }
 }
 

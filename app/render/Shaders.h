@@ -113,7 +113,7 @@ void main() {
     vec4 texel = uHasTex != 0 ? texture(uTex, vUv + uTexOffset) : vec4(1.0);
     base *= texel;
     if (uGround != 0) base.rgb *= GroundPattern(vWorld);
-    vec3 c = base.rgb * light + uEmission * texel.rgb;
+    vec3 c = base.rgb * light + uEmission * texel.rgb * vColor.rgb;
     fragColor = vec4(mix(uFogColor, c, vFog), base.a);
 })";
 

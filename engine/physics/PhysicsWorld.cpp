@@ -125,7 +125,11 @@ Vector3 PhysicsWorld::gravity() const { return FromBt(bullet_->world.getGravity(
 
 void PhysicsWorld::SetGravity(const Vector3& g) { bullet_->world.setGravity(ToBt(g)); }
 
+// An unchanged pair leaves the world's filters as they are (out-of-range layers are the
+// matrix's to report).
 void PhysicsWorld::IgnoreLayerCollision(int a, int b, bool ignore) {
+    const bool known = a >= 0 && a < Layers::COUNT && b >= 0 && b < Layers::COUNT;
+    if (known && matrix_.Ignored(a, b) == ignore) return;
     matrix_.Ignore(a, b, ignore);
     refilter_ = true;
 }
@@ -212,6 +216,7 @@ void PhysicsWorld::Add(Rigidbody& rigidbody) {
     BodyState& b = *owned;
     rigidbody.state_ = &b;
     bodies_.push_back(std::move(owned));
+    LendLists(b);
     b.watch = &Watch(rigidbody.transform());
     b.watch->body = &b;
     Rebuild(b);
@@ -239,6 +244,36 @@ void PhysicsWorld::Adopt(BodyState& b) {
     }
 }
 
+namespace {
+
+template <class T>
+void Lend(std::vector<std::vector<T*>>& spare, std::vector<T*>& list) {
+    if (spare.empty()) return;
+    list = std::move(spare.back());
+    spare.pop_back();
+}
+
+template <class T>
+void Keep(std::vector<std::vector<T*>>& spare, std::vector<T*>& list) {
+    list.clear();
+    spare.push_back(std::move(list));
+}
+
+}  // namespace
+
+// Pooled cars leave and join all the time; their bodies' lists keep their room in between.
+void PhysicsWorld::LendLists(BodyState& b) {
+    Lend(spareColliderLists_, b.solids);
+    Lend(spareColliderLists_, b.triggers);
+    Lend(spareWheelLists_, b.wheels);
+}
+
+void PhysicsWorld::KeepLists(BodyState& b) {
+    Keep(spareColliderLists_, b.solids);
+    Keep(spareColliderLists_, b.triggers);
+    Keep(spareWheelLists_, b.wheels);
+}
+
 void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     BodyState* b = rigidbody.state_;
     if (!b) return;
@@ -253,6 +288,7 @@ void PhysicsWorld::Remove(Rigidbody& rigidbody) {
     rigidbody.state_ = nullptr;
     b->watch->body = nullptr;
     Unwatch(b->watch);
+    KeepLists(*b);
     EraseOwned(bodies_, b);
     // Riders that stay enabled become static or join an outer body; the others are on their
     // way out and leave through their own OnDisable.
@@ -481,9 +517,9 @@ void PhysicsWorld::RebuildVehicle(BodyState& b) {
         ApplyGravity(b);
         return;
     }
-    b.raycaster = std::make_unique<MaskedVehicleRaycaster>(bullet_->world, b, bullet_->fixedGround, matrix_.MaskOf(b.layer));
+    b.raycaster = std::make_unique<MaskedVehicleRaycaster>(bullet_->broadphase, b, bullet_->fixedGround, matrix_.MaskOf(b.layer));
     btRaycastVehicle::btVehicleTuning tuning;
-    b.vehicle = std::make_unique<btRaycastVehicle>(tuning, b.body.get(), b.raycaster.get());
+    b.vehicle = std::make_unique<RecycledVehicle>(tuning, b.body.get(), b.raycaster.get());
     b.vehicle->setCoordinateSystem(0, 1, 2);
     const Transform& bodyTransform = b.rigidbody.transform();
     for (WheelState* w : b.wheels) {
@@ -762,7 +798,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const Vector3& origin, const Vec
     const float length = glm::length(direction);
     if (!(length > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
     SyncForQuery();
-    return ClosestHit(bullet_->world, origin, direction / length, std::min(maxDistance, Physics::MAX_RAY_LENGTH), layerMask,
+    return ClosestHit(bullet_->broadphase, origin, direction / length, std::min(maxDistance, Physics::MAX_RAY_LENGTH), layerMask,
                       hitTriggers);
 }
 

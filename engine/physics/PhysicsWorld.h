@@ -80,6 +80,8 @@ private:
     void AttachWheel(WheelState& w, BodyState* body);
     void DetachWheel(WheelState& w);
     void Adopt(BodyState& body);
+    void LendLists(BodyState& body);
+    void KeepLists(BodyState& body);
     TransformWatch& Watch(Transform& t);
     void Unwatch(TransformWatch*& watch);
     // A watched Transform changed: it is carried in at the next sync.
@@ -129,6 +131,9 @@ private:
     std::vector<WheelCollider*> adoptWheels_;
     std::vector<ColliderState*> riders_;
     std::vector<WheelState*> riderWheels_;
+    // The emptied member lists of bodies that left, with their room, for the next bodies.
+    std::vector<std::vector<ColliderState*>> spareColliderLists_;
+    std::vector<std::vector<WheelState*>> spareWheelLists_;
     // Watches changed since the last sync, each once.
     std::vector<TransformWatch*> moved_;
     // The body whose simulated pose is being written back: its own objects need no sync for it.

@@ -54,16 +54,19 @@ void ParticleSystem::Emit(float dt) {
     }
 }
 
+// Both in the simulation's space: the object's own when Local, else the world.
 Vector3 ParticleSystem::EmitPoint() {
-    if (shapeBox == Vec3::Zero) return transform().position();
-    const Vector3 local(random_.Range(-0.5f, 0.5f) * shapeBox.x, random_.Range(-0.5f, 0.5f) * shapeBox.y,
+    const bool local = simulationSpace == ParticleSystemSimulationSpace::Local;
+    if (shapeBox == Vec3::Zero) return local ? Vec3::Zero : transform().position();
+    const Vector3 inBox(random_.Range(-0.5f, 0.5f) * shapeBox.x, random_.Range(-0.5f, 0.5f) * shapeBox.y,
                         random_.Range(-0.5f, 0.5f) * shapeBox.z);
-    return transform().TransformPoint(local);
+    return local ? inBox : transform().TransformPoint(inBox);
 }
 
 Vector3 ParticleSystem::EmitVelocity() {
     if (direction == Vec3::Zero) return RandomDirection() * startSpeed;
-    return glm::normalize(transform().TransformDirection(direction)) * startSpeed;
+    const bool local = simulationSpace == ParticleSystemSimulationSpace::Local;
+    return glm::normalize(local ? direction : transform().TransformDirection(direction)) * startSpeed;
 }
 
 Vector3 ParticleSystem::RandomDirection() {
@@ -76,12 +79,20 @@ Vector3 ParticleSystem::RandomDirection() {
     }
 }
 
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+    return simulationSpace == ParticleSystemSimulationSpace::Local ? transform().TransformPoint(p.position) : p.position;
+}
+
+Vector3 ParticleSystem::WorldVelocity(const Particle& p) const {
+    return simulationSpace == ParticleSystemSimulationSpace::Local ? transform().TransformDirection(p.velocity) : p.velocity;
+}
+
 Bounds ParticleSystem::bounds() const {
     if (particles_.empty()) return Bounds(transform().position(), Vec3::Zero);
-    Bounds box(particles_.front().position, Vec3::Zero);
+    Bounds box(WorldPosition(particles_.front()), Vec3::Zero);
     float largest = 0.0f;
     for (const Particle& p : particles_) {
-        box.Encapsulate(p.position);
+        box.Encapsulate(WorldPosition(p));
         largest = std::max(largest, p.size);
     }
     box.Expand(largest);
@@ -101,6 +112,7 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& t) {
      .Field("shapeBox", &ParticleSystem::shapeBox)
      .Field("direction", &ParticleSystem::direction)
      .Field("lengthScale", &ParticleSystem::lengthScale)
+     .Field("simulationSpace", &ParticleSystem::simulationSpace)
      .Operation("Play", &ParticleSystem::Play)
      .Operation("Stop", &ParticleSystem::Stop)
      .Operation("Clear", &ParticleSystem::Clear);

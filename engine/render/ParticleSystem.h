@@ -4,7 +4,8 @@
 // space), each flying off in a random direction at `startSpeed` (or along `direction`, in the
 // object's space, when that is not zero: rain falls one way); every particle
 // moves and ages each frame, playing or not, and goes when its lifetime runs out. Particles are
-// in world space. Code may read and replace the whole particle array (light decals do).
+// in world space, or in the object's own space with `simulationSpace` Local, so they travel with
+// it (light decals on a moving bus). Code may read and replace the whole particle array.
 // Directions come from the system's own generator, seeded by `randomSeed`, so the same run gives
 // the same particles and particles never disturb the game's random sequence.
 
@@ -20,6 +21,8 @@
 #include "engine/render/Renderer.h"
 
 namespace ak {
+
+enum class ParticleSystemSimulationSpace { Local = 0, World = 1 };
 
 class ParticleSystem : public Renderer {
 public:
@@ -46,6 +49,7 @@ public:
     // serialized: drawn as a streak along its velocity, speed x lengthScale long (a falling
     // drop); 0 draws a square facing the camera.
     float lengthScale = 0.0f;
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::World;  // serialized
 
     void Play();
     // Emission stops; the particles there are live on.
@@ -55,6 +59,9 @@ public:
 
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
+    // Where a particle is and where it flies in the world, whichever space the system simulates in.
+    Vector3 WorldPosition(const Particle& p) const;
+    Vector3 WorldVelocity(const Particle& p) const;
     // Replaces every particle (at most maxParticles of them).
     void SetParticles(std::span<const Particle> particles);
 

@@ -8,6 +8,7 @@ void GameLayers::Name() {
     Layers::SetName(PLAYER, "Player");
     Layers::SetName(PASSENGER, "Passenger");
     Layers::SetName(TRAFFIC, "Traffic");
+    Layers::SetName(PLAYER_RANGE, "Player Range");
 }
 
 }  // namespace ak

@@ -2,6 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/BusElementAssistant.h"
+#include "game/core/CopyWheel.h"
+#include "game/core/LineRenderSmoke.h"
+#include "game/core/SeinSound.h"
+#include "game/core/StrobeLightController.h"
+#include "game/core/StroboController.h"
+#include "game/core/WiperSound.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntereriorChair.h"
 #include "game/core/MoneyManager.h"
@@ -15,6 +21,8 @@
 #include "game/infra/GameLayers.h"
 #include "game/infra/PlaySoundOnStart.h"
 #include "game/infra/VehicleWiring.h"
+#include "game/passengers/AITelolet.h"
+#include "game/passengers/CrowdArea.h"
 #include "game/passengers/CrowdPoint.h"
 #include "game/passengers/HalteBehaviour.h"
 #include "game/passengers/HumanSpawnPoint.h"
@@ -22,6 +30,7 @@
 #include "game/passengers/NPCAnimation.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/PassengerWaypoint.h"
+#include "game/passengers/TeloletGroup.h"
 #include "game/passengers/TerminalBehaviour.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
@@ -57,6 +66,12 @@ void RegisterGameTypes() {
     RegisterVehicleTypes();
     TypeRegistry::Register<GameManager>();
     TypeRegistry::Register<BusElementAssistant>();
+    TypeRegistry::Register<SeinSound>();
+    TypeRegistry::Register<WiperSound>();
+    TypeRegistry::Register<StroboController>();
+    TypeRegistry::Register<StrobeLightController>();
+    TypeRegistry::Register<LineRenderSmoke>();
+    TypeRegistry::Register<CopyWheel>();
     TypeRegistry::Register<IntereriorChair>();
     TypeRegistry::Register<MoneyManager>();
     TypeRegistry::Register<UIManager>();
@@ -99,6 +114,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
+    TypeRegistry::Register<TeloletGroup>();
+    TypeRegistry::Register<AITelolet>();
+    TypeRegistry::Register<CrowdArea>();
     RegisterWorldTypes();
     VehicleWiring::Connect();
 }

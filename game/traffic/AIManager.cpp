@@ -1,9 +1,12 @@
 #include "game/traffic/AIManager.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Physics.h"
+#include "game/infra/GameLayers.h"
 #include "game/engagement/VideoAdsManager.h"
 #include "game/infra/ObjectPool.h"
 #include "game/passengers/PassengerBehaviour.h"
@@ -34,6 +37,15 @@ void AIManager::Describe(TypeInfo<AIManager>& t) {
 }
 
 // ---- lifecycle ------------------------------------------------------------------------------
+
+// Before the scene's colliders join the world: the cars' player ranges meet the player's layer
+// alone (see GameLayers).
+void AIManager::OnCreate() {
+    _Instance = this;
+    for (int layer = 0; layer < Layers::COUNT; ++layer) {
+        Physics::IgnoreLayerCollision(GameLayers::PLAYER_RANGE, layer, layer != GameLayers::PLAYER);
+    }
+}
 
 void AIManager::Start() {
     Register(ais);

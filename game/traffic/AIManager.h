@@ -52,7 +52,7 @@ public:
     void Recycle();
 
 protected:
-    void OnCreate() override { _Instance = this; }
+    void OnCreate() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

@@ -21,7 +21,8 @@ void SpawnCheck::OnTriggerEnter(Collider& other) {
     // do the player ranges the cars carry: zones never take a spot.
     const GameObject& by = other.gameObject();
     if (by.CompareTag("AddWaypoint") || by.CompareTag("RemoveWaypoint")) return;
-    if (other.isTrigger() && by.layer() == GameLayers::IGNORE_RAYCAST) return;
+    const bool zone = by.layer() == GameLayers::IGNORE_RAYCAST || by.layer() == GameLayers::PLAYER_RANGE;
+    if (other.isTrigger() && zone) return;
     CancelInvoke("Spawn");
     gameObject().SetActive(false);
 }

@@ -23,6 +23,11 @@ struct ColliderState;
 struct TransformWatch;
 struct WheelState;
 
+// Bullet's vehicle, in storage kept for the next one: pooled cars come back again and again.
+struct RecycledVehicle : btRaycastVehicle, Recycled<RecycledVehicle> {
+    using btRaycastVehicle::btRaycastVehicle;
+};
+
 struct BodyState : Recycled<BodyState> {
     explicit BodyState(Rigidbody& rb) : rigidbody(rb), id(rb.Id()) { owner.body = this; }
 

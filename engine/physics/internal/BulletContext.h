@@ -4,6 +4,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/physics/internal/QueryBroadphase.h"
 #include "engine/physics/internal/SensingDispatcher.h"
 
 namespace ak {
@@ -16,7 +17,7 @@ public:
 struct BulletContext {
     btDefaultCollisionConfiguration configuration;
     SensingDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    QueryBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;

@@ -1,17 +1,20 @@
 #include "engine/physics/internal/MaskedVehicleRaycaster.h"
 
 #include "engine/physics/internal/ObjectOwner.h"
+#include "engine/physics/internal/QueryBroadphase.h"
 #include "engine/physics/internal/ShapeRaycast.h"
 
 namespace ak {
 namespace {
 
 // Bullet offers each object whose bounds the ray crosses; the exact test is made here.
-struct GroundRay : btCollisionWorld::RayResultCallback {
+struct GroundRay : btBroadphaseRayCallback {
     GroundRay(const btVector3& from, const btVector3& to, const BodyState& self, std::uint32_t mask)
-        : from(from), direction((to - from).normalized()), length((to - from).length()), self(self), mask(mask) {}
+        : from(from), direction((to - from).normalized()), length((to - from).length()), self(self), mask(mask) {
+        SetRay(*this, from, to);
+    }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         const auto* owner = static_cast<const ObjectOwner*>(object->getUserPointer());
         if (!object->hasContactResponse() || (owner && owner->body == &self)) return false;
@@ -22,19 +25,17 @@ struct GroundRay : btCollisionWorld::RayResultCallback {
             distance = cast->distance;
             normal = cast->normal;
         }
-        return false;
+        return true;
     }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return m_closestHitFraction; }
 
     btVector3 from;
     btVector3 direction;
     float length;
     const BodyState& self;
     std::uint32_t mask;
-    mutable const btCollisionObject* ground = nullptr;
-    mutable float distance = 0.0f;
-    mutable btVector3 normal{0.0f, 0.0f, 0.0f};
+    const btCollisionObject* ground = nullptr;
+    float distance = 0.0f;
+    btVector3 normal{0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace
@@ -42,7 +43,7 @@ struct GroundRay : btCollisionWorld::RayResultCallback {
 void* MaskedVehicleRaycaster::castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) {
     GroundRay ray(from, to, self_, mask_);
     if (!(ray.length > 0.0f)) return nullptr;
-    world_.rayTest(from, to, ray);
+    broadphase_.RayTest(from, to, false, mask_, ray);
     if (!ray.ground) return nullptr;
     result.m_hitPointInWorld = from + ray.direction * ray.distance;
     result.m_hitNormalInWorld = ray.normal;

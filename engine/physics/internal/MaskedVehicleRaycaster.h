@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <BulletDynamics/Vehicle/btVehicleRaycaster.h>
 
@@ -15,17 +14,18 @@
 namespace ak {
 
 struct BodyState;
+class QueryBroadphase;
 
 class MaskedVehicleRaycaster : public btVehicleRaycaster, public Recycled<MaskedVehicleRaycaster> {
 public:
-    MaskedVehicleRaycaster(const btCollisionWorld& world, const BodyState& self, btRigidBody& fixedGround,
+    MaskedVehicleRaycaster(QueryBroadphase& broadphase, const BodyState& self, btRigidBody& fixedGround,
                            std::uint32_t mask)
-        : world_(world), self_(self), fixedGround_(fixedGround), mask_(mask) {}
+        : broadphase_(broadphase), self_(self), fixedGround_(fixedGround), mask_(mask) {}
 
     void* castRay(const btVector3& from, const btVector3& to, btVehicleRaycasterResult& result) override;
 
 private:
-    const btCollisionWorld& world_;
+    QueryBroadphase& broadphase_;
     const BodyState& self_;
     btRigidBody& fixedGround_;
     std::uint32_t mask_;

@@ -1,11 +1,14 @@
 #include "engine/physics/internal/PairTracker.h"
 
 #include <algorithm>
-#include <iterator>
 #include <tuple>
 
 namespace ak {
 namespace {
+
+// Room for a busy street's pairs up front, so that steps do not grow the table.
+constexpr std::size_t INITIAL_SLOTS = 4096;
+constexpr std::size_t INITIAL_CHANGES = 256;
 
 bool Less(ObjectId x, ObjectId y) { return std::tie(x.index, x.generation) < std::tie(y.index, y.generation); }
 
@@ -16,31 +19,88 @@ bool PairLess(const PairTracker::Pair& p, const PairTracker::Pair& q) {
 
 }  // namespace
 
-// Room for a busy street's pairs up front, so that steps do not grow the lists one by one.
-PairTracker::PairTracker() {
-    current_.reserve(1024);
-    found_.reserve(1024);
+PairTracker::PairTracker() : slots_(INITIAL_SLOTS) {
+    began_.reserve(INITIAL_CHANGES);
+    gone_.reserve(INITIAL_CHANGES);
 }
 
 PairTracker::Pair PairTracker::MakePair(ObjectId x, ObjectId y) { return Less(y, x) ? Pair{y, x} : Pair{x, y}; }
 
+std::size_t PairTracker::Home(const Pair& p) const {
+    const std::uint64_t key = (static_cast<std::uint64_t>(p.a.index) << 32 | p.b.index) ^
+                              (static_cast<std::uint64_t>(p.a.generation) << 48) ^ p.b.generation;
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 32) & (slots_.size() - 1);
+}
+
+std::size_t PairTracker::Find(const Pair& p) const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = Home(p);
+    while (!slots_[i].pair.a.IsNull() && !(slots_[i].pair == p)) i = (i + 1) & mask;
+    return i;
+}
+
+void PairTracker::Touch(ObjectId x, ObjectId y) {
+    const Pair p = MakePair(x, y);
+    Slot& slot = slots_[Find(p)];
+    if (!slot.pair.a.IsNull()) {
+        slot.seen = step_;
+        return;
+    }
+    slot = {p, step_, step_};
+    began_.push_back(p);
+    if (++count_ * 2 > slots_.size()) Grow();
+}
+
 bool PairTracker::Touching(ObjectId x, ObjectId y) const {
-    return std::binary_search(current_.begin(), current_.end(), MakePair(x, y), PairLess);
+    const Slot& slot = slots_[Find(MakePair(x, y))];
+    return !slot.pair.a.IsNull() && slot.since != step_;
 }
 
 void PairTracker::Finish(std::vector<Pair>& began, std::vector<Pair>& ended) {
-    std::sort(found_.begin(), found_.end(), PairLess);
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-    began.clear();
+    began.assign(began_.begin(), began_.end());
     ended.clear();
-    std::set_difference(found_.begin(), found_.end(), current_.begin(), current_.end(), std::back_inserter(began), PairLess);
-    std::set_difference(current_.begin(), current_.end(), found_.begin(), found_.end(), std::back_inserter(ended), PairLess);
-    current_.swap(found_);
-    found_.clear();
+    for (const Slot& slot : slots_) {
+        if (!slot.pair.a.IsNull() && slot.seen != step_) ended.push_back(slot.pair);
+    }
+    for (const Pair& p : ended) Erase(p);
+    std::sort(began.begin(), began.end(), PairLess);
+    std::sort(ended.begin(), ended.end(), PairLess);
+    began_.clear();
+    ++step_;
 }
 
 void PairTracker::Forget(ObjectId id) {
-    std::erase_if(current_, [id](const Pair& p) { return p.a == id || p.b == id; });
+    gone_.clear();
+    for (const Slot& slot : slots_) {
+        if (slot.pair.a == id || slot.pair.b == id) gone_.push_back(slot.pair);
+    }
+    for (const Pair& p : gone_) Erase(p);
+    std::erase_if(began_, [id](const Pair& p) { return p.a == id || p.b == id; });
+}
+
+// Backward-shift deletion: the slots after the hole that would no longer be found move into it.
+void PairTracker::Erase(const Pair& p) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t hole = Find(p);
+    if (slots_[hole].pair.a.IsNull()) return;
+    --count_;
+    for (std::size_t i = (hole + 1) & mask; !slots_[i].pair.a.IsNull(); i = (i + 1) & mask) {
+        const std::size_t home = Home(slots_[i].pair);
+        // Stays when its home lies cyclically in (hole, i].
+        const bool stays = hole < i ? (home > hole && home <= i) : (home > hole || home <= i);
+        if (stays) continue;
+        slots_[hole] = slots_[i];
+        hole = i;
+    }
+    slots_[hole] = Slot{};
+}
+
+void PairTracker::Grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+        if (!slot.pair.a.IsNull()) slots_[Find(slot.pair)] = slot;
+    }
 }
 
 }  // namespace ak

@@ -7,6 +7,7 @@
 #include "engine/core/Layers.h"
 #include "engine/physics/internal/BulletMath.h"
 #include "engine/physics/internal/ColliderLookup.h"
+#include "engine/physics/internal/QueryBroadphase.h"
 #include "engine/physics/internal/ShapeRaycast.h"
 
 namespace ak {
@@ -26,11 +27,13 @@ bool InMask(const ColliderState* c, std::uint32_t layerMask) { return c && (Laye
 
 // Bullet offers each object whose bounds the ray crosses; the exact test is made here, and
 // Bullet's own is skipped. Layers are checked per collider (a body's compound holds several).
-struct QueryRay : btCollisionWorld::RayResultCallback {
+struct QueryRay : btBroadphaseRayCallback {
     QueryRay(const btVector3& from, const btVector3& direction, float length, std::uint32_t mask, bool triggers)
-        : from(from), direction(direction), length(length), mask(mask), triggers(triggers) {}
+        : from(from), direction(direction), length(length), mask(mask), triggers(triggers) {
+        SetRay(*this, from, from + direction * length);
+    }
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
+    bool process(const btBroadphaseProxy* proxy) override {
         const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         if (!Accepts(object, mask, triggers)) return false;
         const auto cast = bullet::CastRay(*object, from, direction, length,
@@ -40,19 +43,17 @@ struct QueryRay : btCollisionWorld::RayResultCallback {
             distance = cast->distance;
             normal = cast->normal;
         }
-        return false;
+        return true;
     }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult&, bool) override { return m_closestHitFraction; }
 
     btVector3 from;
     btVector3 direction;
     float length;
     std::uint32_t mask;
     bool triggers;
-    mutable ColliderState* hit = nullptr;
-    mutable float distance = 0.0f;
-    mutable btVector3 normal{0.0f, 0.0f, 0.0f};
+    ColliderState* hit = nullptr;
+    float distance = 0.0f;
+    btVector3 normal{0.0f, 0.0f, 0.0f};
 };
 
 struct QuerySphere : btCollisionWorld::ContactResultCallback {
@@ -79,10 +80,10 @@ struct QuerySphere : btCollisionWorld::ContactResultCallback {
 
 }  // namespace
 
-std::optional<RaycastHit> ClosestHit(const btCollisionWorld& world, const Vector3& origin, const Vector3& direction,
+std::optional<RaycastHit> ClosestHit(QueryBroadphase& broadphase, const Vector3& origin, const Vector3& direction,
                                      float length, std::uint32_t layerMask, bool hitTriggers) {
     QueryRay ray(ToBt(origin), ToBt(direction), length, layerMask, hitTriggers);
-    world.rayTest(ToBt(origin), ToBt(origin + direction * length), ray);
+    broadphase.RayTest(ToBt(origin), ToBt(origin + direction * length), hitTriggers, layerMask, ray);
     if (!ray.hit) return std::nullopt;
     RaycastHit hit;
     hit.collider = &ray.hit->collider;

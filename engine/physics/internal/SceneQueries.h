@@ -12,9 +12,10 @@
 namespace ak {
 
 class Collider;
+class QueryBroadphase;
 
 // The closest collider along a ray from `origin` along unit `direction`, within `length`.
-std::optional<RaycastHit> ClosestHit(const btCollisionWorld& world, const Vector3& origin, const Vector3& direction,
+std::optional<RaycastHit> ClosestHit(QueryBroadphase& broadphase, const Vector3& origin, const Vector3& direction,
                                      float length, std::uint32_t layerMask, bool hitTriggers);
 // The colliders that overlap the sphere, each once, in registration order.
 std::vector<Collider*> Overlaps(btCollisionWorld& world, const Vector3& center, float radius, std::uint32_t layerMask,

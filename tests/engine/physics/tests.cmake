@@ -6,6 +6,8 @@ ak_test(NAME test_physics LABEL physics SOURCES
   ${AK_TEST_DIR}/RayShapesTest.cpp)
 ak_test(NAME test_physics_membership LABEL performance SOURCES
   ${AK_TEST_DIR}/MembershipTest.cpp)
+ak_test(NAME test_physics_pairs LABEL performance SOURCES
+  ${AK_TEST_DIR}/PairTrackerTest.cpp)
 ak_test(NAME test_physics_overlap LABEL performance SOURCES
   ${AK_TEST_DIR}/ShapeOverlapTest.cpp)
 # It compares our overlap tests with Bullet's own narrow phase, so it alone sees Bullet.
