@@ -138,6 +138,22 @@ Clip Alarm(int rate) {
     return c;
 }
 
+// A level-crossing bell: two strikes a second of a struck bell (inharmonic partials, fast
+// decay), one second long so the loop keeps the beat.
+Clip CrossingBell(int rate) {
+    Clip c(1.0f, rate);
+    static constexpr std::array<std::pair<float, float>, 3> PARTIALS{{{1.0f, 0.45f}, {2.76f, 0.25f}, {5.40f, 0.12f}}};
+    for (const float strike : {0.0f, 0.5f}) {
+        for (std::size_t i = static_cast<std::size_t>(strike * static_cast<float>(rate)); i < c.samples.size(); ++i) {
+            const float t = c.T(i) - strike;
+            for (const auto& [ratio, gain] : PARTIALS) {
+                c.samples[i] += gain * std::sin(TAU * 1250.0f * ratio * t) * std::exp(-9.0f * ratio * t);
+            }
+        }
+    }
+    return c;
+}
+
 Clip Beep(float freq, float seconds, int rate) {
     Clip c(seconds, rate);
     Tone(c, 0.0f, seconds, freq, 0.3f, Sine);
@@ -229,6 +245,7 @@ constexpr std::array RECIPES{
     Entry{"rain_loop", [](std::string_view, int r) { return Rain(r); }},
     Entry{"shutter", [](std::string_view, int r) { return Shutter(r); }},
     Entry{"alarm_low", [](std::string_view, int r) { return Alarm(r); }},
+    Entry{"crossing_bell", [](std::string_view, int r) { return CrossingBell(r); }},
 };
 
 const Entry* Find(std::string_view clip) {

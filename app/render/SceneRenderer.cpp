@@ -390,8 +390,7 @@ void SceneRenderer::AddParticles(const ParticleSystem& particles, const Camera& 
     if (particles.lengthScale > 0.0f) {
         const Vector3 eye = camera.transform().position();
         for (const ParticleSystem::Particle& p : particles.particles()) {
-            stream_.AddStreak(particles.WorldPosition(p), particles.WorldVelocity(p), particles.lengthScale, p.size, p.color,
-                              eye);
+            stream_.AddStreak(particles.WorldPosition(p), particles.WorldVelocity(p), particles.lengthScale, p.size, p.color, eye);
         }
         return;
     }

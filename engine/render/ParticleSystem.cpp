@@ -54,13 +54,13 @@ void ParticleSystem::Emit(float dt) {
     }
 }
 
-// Both in the simulation's space: the object's own when Local, else the world.
+// Local particles live in the object's own space, so they take its points and directions as they are.
 Vector3 ParticleSystem::EmitPoint() {
     const bool local = simulationSpace == ParticleSystemSimulationSpace::Local;
     if (shapeBox == Vec3::Zero) return local ? Vec3::Zero : transform().position();
-    const Vector3 inBox(random_.Range(-0.5f, 0.5f) * shapeBox.x, random_.Range(-0.5f, 0.5f) * shapeBox.y,
+    const Vector3 point(random_.Range(-0.5f, 0.5f) * shapeBox.x, random_.Range(-0.5f, 0.5f) * shapeBox.y,
                         random_.Range(-0.5f, 0.5f) * shapeBox.z);
-    return local ? inBox : transform().TransformPoint(inBox);
+    return local ? point : transform().TransformPoint(point);
 }
 
 Vector3 ParticleSystem::EmitVelocity() {
@@ -109,10 +109,10 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& t) {
      .Field("startColor", &ParticleSystem::startColor)
      .Field("maxParticles", &ParticleSystem::maxParticles)
      .Field("randomSeed", &ParticleSystem::randomSeed)
+     .Field("simulationSpace", &ParticleSystem::simulationSpace)
      .Field("shapeBox", &ParticleSystem::shapeBox)
      .Field("direction", &ParticleSystem::direction)
      .Field("lengthScale", &ParticleSystem::lengthScale)
-     .Field("simulationSpace", &ParticleSystem::simulationSpace)
      .Operation("Play", &ParticleSystem::Play)
      .Operation("Stop", &ParticleSystem::Stop)
      .Operation("Clear", &ParticleSystem::Clear);

@@ -44,12 +44,12 @@ public:
     Color startColor = Color::White();  // serialized
     int maxParticles = 1000;  // serialized
     std::uint32_t randomSeed = 0;  // serialized
+    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::World;  // serialized
     Vector3 shapeBox{0.0f};  // serialized: size of the emitting box; zero emits at the position
     Vector3 direction{0.0f};  // serialized: zero flies every way
     // serialized: drawn as a streak along its velocity, speed x lengthScale long (a falling
     // drop); 0 draws a square facing the camera.
     float lengthScale = 0.0f;
-    ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::World;  // serialized
 
     void Play();
     // Emission stops; the particles there are live on.
@@ -59,8 +59,9 @@ public:
 
     int particleCount() const { return static_cast<int>(particles_.size()); }
     const std::vector<Particle>& particles() const { return particles_; }
-    // Where a particle is and where it flies in the world, whichever space the system simulates in.
+    // Where a particle is in the world, whichever space the system simulates in.
     Vector3 WorldPosition(const Particle& p) const;
+    // Which way and how fast it flies in the world.
     Vector3 WorldVelocity(const Particle& p) const;
     // Replaces every particle (at most maxParticles of them).
     void SetParticles(std::span<const Particle> particles);

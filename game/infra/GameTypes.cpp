@@ -34,6 +34,7 @@
 #include "game/passengers/TerminalBehaviour.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
+#include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
 #include "game/traffic/AISpawner.h"
@@ -114,6 +115,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
+    TypeRegistry::Register<TrainGate>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();
