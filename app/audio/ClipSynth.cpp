@@ -8,31 +8,21 @@
 #include <functional>
 #include <numbers>
 
+#include "app/audio/ChildVoices.h"
+#include "app/audio/HornSynth.h"
+#include "app/audio/SynthNoise.h"
+
 namespace ak {
 namespace {
 
 constexpr float TAU = 2.0f * std::numbers::pi_v<float>;
-
-// Deterministic noise, independent of the game's random generator.
-class Noise {
-public:
-    explicit Noise(std::uint32_t seed) : state_(seed | 1u) {}
-    float Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 17;
-        state_ ^= state_ << 5;
-        return static_cast<float>(state_) / 2147483648.0f - 1.0f;
-    }
-
-private:
-    std::uint32_t state_;
-};
 
 struct Clip {
     std::vector<float> samples;
     int rate;
     Clip(float seconds, int sampleRate)
         : samples(static_cast<std::size_t>(seconds * static_cast<float>(sampleRate))), rate(sampleRate) {}
+    Clip(std::vector<float> made, int sampleRate) : samples(std::move(made)), rate(sampleRate) {}
     float T(std::size_t i) const { return static_cast<float>(i) / static_cast<float>(rate); }
     float Length() const { return static_cast<float>(samples.size()) / static_cast<float>(rate); }
 };
@@ -53,7 +43,7 @@ int NumberOf(std::string_view clip) {
 
 // A one-pole low-pass over white noise: `smooth` near 1 rumbles, near 0 hisses.
 void FilteredNoise(Clip& c, std::uint32_t seed, float smooth, float gain, const std::function<float(float)>& env) {
-    Noise noise(seed);
+    SynthNoise noise(seed);
     float lp = 0.0f;
     for (std::size_t i = 0; i < c.samples.size(); ++i) {
         lp = lp * smooth + noise.Next() * (1.0f - smooth);
@@ -71,31 +61,6 @@ void Tone(Clip& c, float from, float to, float freq, float gain, float (*wave)(f
 }
 
 float Sine(float phase) { return std::sin(phase); }
-float Buzz(float phase) { return 0.6f * Square(phase) + 0.4f * std::sin(2.0f * phase); }
-
-Clip Horn(int n, int rate) {
-    Clip c(1.2f, rate);
-    const float base = 260.0f + 45.0f * static_cast<float>(n - 1);
-    Tone(c, 0.0f, 1.2f, base, 0.30f, Buzz);
-    Tone(c, 0.0f, 1.2f, base * 1.26f, 0.25f, Buzz);  // a major third: the two-tone horn
-    return c;
-}
-
-// Telolet horns play short tunes; each number has its own.
-Clip Telolet(int n, int rate) {
-    static constexpr std::array<std::array<int, 6>, 8> TUNES{{
-        {0, 4, 7, 4, 0, 7}, {7, 4, 0, 4, 7, 12}, {0, 2, 4, 7, 4, 2}, {12, 7, 4, 0, 4, 7},
-        {0, 7, 12, 7, 0, 12}, {4, 7, 9, 7, 4, 0}, {0, 5, 9, 12, 9, 5}, {9, 7, 4, 2, 0, 4},
-    }};
-    const auto& tune = TUNES[static_cast<std::size_t>(n - 1) % TUNES.size()];
-    Clip c(3.5f, rate);
-    const float step = c.Length() / static_cast<float>(tune.size());
-    for (std::size_t i = 0; i < tune.size(); ++i) {
-        const float f = 440.0f * std::pow(2.0f, static_cast<float>(tune[i]) / 12.0f);
-        Tone(c, step * static_cast<float>(i), step * static_cast<float>(i + 1) - 0.04f, f, 0.35f, Buzz);
-    }
-    return c;
-}
 
 Clip Hiss(float seconds, float smooth, std::uint32_t seed, int rate) {
     Clip c(seconds, rate);
@@ -153,21 +118,6 @@ Clip Thunder(int n, int rate) {
     return c;
 }
 
-Clip Cheer(int n, int rate) {
-    Clip c(2.5f, rate);
-    Noise pick(1234u + static_cast<std::uint32_t>(n));
-    for (int voice = 0; voice < 10; ++voice) {
-        const float f = 500.0f + 250.0f * (pick.Next() + 1.0f);
-        const float wobble = 4.0f + 3.0f * (pick.Next() + 1.0f);
-        for (std::size_t i = 0; i < c.samples.size(); ++i) {
-            const float t = c.T(i);
-            c.samples[i] += 0.06f * std::sin(TAU * f * t + 8.0f * std::sin(TAU * wobble * t)) * Envelope(t, 2.5f, 0.15f, 0.8f);
-        }
-    }
-    FilteredNoise(c, 55u, 0.6f, 0.15f, [](float t) { return Envelope(t, 2.5f, 0.2f, 0.8f); });
-    return c;
-}
-
 Clip Shutter(int rate) {
     Clip c(0.3f, rate);
     FilteredNoise(c, 31u, 0.2f, 1.0f, [](float t) { return std::exp(-80.0f * t) + std::exp(-80.0f * std::max(0.0f, t - 0.12f)) * (t > 0.12f ? 1.0f : 0.0f); });
@@ -194,9 +144,10 @@ struct Entry {
 };
 
 constexpr std::array RECIPES{
-    Entry{"horn_", [](std::string_view n, int r) { return Horn(NumberOf(n), r); }},
-    Entry{"telolet_", [](std::string_view n, int r) { return Telolet(NumberOf(n), r); }},
-    Entry{"cheer_", [](std::string_view n, int r) { return Cheer(NumberOf(n), r); }},
+    Entry{"horn_", [](std::string_view n, int r) { return Clip(HornSynth::Horn(NumberOf(n), 1.2f, r), r); }},
+    Entry{"telolet_", [](std::string_view n, int r) { return Clip(HornSynth::Telolet(NumberOf(n), 3.5f, r), r); }},
+    Entry{"cheer_", [](std::string_view n, int r) { return Clip(ChildVoices::Cheer(NumberOf(n), 2.5f, r), r); }},
+    Entry{"bocah_call", [](std::string_view, int r) { return Clip(ChildVoices::Calling(2.2f, r), r); }},
     Entry{"thunder_", [](std::string_view n, int r) { return Thunder(NumberOf(n), r); }},
     Entry{"door_pneumatic", [](std::string_view, int r) { return Hiss(1.4f, 0.2f, 11u, r); }},
     Entry{"air_brake", [](std::string_view, int r) { return Hiss(1.0f, 0.05f, 12u, r); }},

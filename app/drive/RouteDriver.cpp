@@ -18,6 +18,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/infra/GameLayers.h"
@@ -108,6 +109,21 @@ std::uint32_t ObstacleMask() {
     return Layers::ALL & ~(Layers::MaskOf(GameLayers::PLAYER) | Layers::MaskOf(GameLayers::PASSENGER) |
                            Layers::MaskOf(GameLayers::IGNORE_RAYCAST));
 }
+
+// The nearest solid thing within `length` of three rays at bumper height along level `dir`:
+// from `from` and from the bus's sides either side of it.
+std::optional<RaycastHit> Nearest(const Vector3& from, const Vector3& dir, float length) {
+    const Vector3 side(dir.z, 0.0f, -dir.x);
+    std::optional<RaycastHit> nearest;
+    for (float offset : {0.0f, -HALF_WIDTH, HALF_WIDTH}) {
+        const Vector3 origin = from + Vector3(0.0f, RAY_HEIGHT, 0.0f) + side * offset;
+        const auto hit = Physics::Raycast(origin, dir, length, ObstacleMask(), QueryTriggerInteraction::Ignore);
+        if (hit && (!nearest || hit->distance < nearest->distance)) nearest = hit;
+    }
+    return nearest;
+}
+
+bool Reversing(const VehicleController& bus) { return bus.direction < 0; }
 
 }  // namespace
 
@@ -236,6 +252,7 @@ bool RouteDriver::BeginDrive() {
     zone_ = place->GetComponent<TriggerCheckSpeed>();
     shape_ = ShapeOf(*bus);
     bypass_.reset();
+    backTo_.reset();
     queuedFor_ = 0.0f;
     progress_ = bestProgress_ = 0.0f;
     progressAt_ = 0.0f;
@@ -256,7 +273,12 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
     }
     const float speed = bus->speed() / KMH;
     progress_ = route_->Progress(bus->transform().position());
-    KeepBypassing(progress_ + shape_.front, ClearAhead(progress_, nullptr), dt, speed);
+    if (!KeepBypassing(progress_ + shape_.front, ClearAhead(progress_, nullptr), dt, speed) && ClearBehind(*bus)) {
+        backTo_ = progress_ - BACK_UP;
+        backingFor_ = 0.0f;
+        Say("route: no way round what stands ahead, backing up");
+    }
+    if (BackingUp(input, *bus, dt)) return Outcome::Going;
     const float target = TargetSpeed(progress_);
     const bool hold = target < 0.05f && speed < 0.5f;
     Pedal(input, hold ? -1.0f : Mathf::Clamp(SPEED_GAIN * (target - speed), -1.0f, 1.0f), Steer(*bus));
@@ -273,7 +295,8 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
             return Outcome::Done;
         }
     } else {
-        stillFor_ = bus->speed() < STILL_KMH ? stillFor_ + dt : 0.0f;
+        // Standing while over is not standing in the zone: a stop is served from its lane.
+        stillFor_ = bus->speed() < STILL_KMH && !bypass_ ? stillFor_ + dt : 0.0f;
         if (there && stillFor_ > 0.0f && DoorOffered()) {
             const std::vector<Vector3>& p = route_->points();
             const float past = glm::dot(Flat(bus->transform().position() - p.back()), glm::normalize(Flat(p.back() - p[p.size() - 2])));
@@ -287,10 +310,10 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
         }
     }
     if (elapsed_ - progressAt_ > BLOCKED_SECONDS) {
-        std::string what;
-        ClearAhead(progress_, &what);
+        Sighting ahead;
+        ClearAhead(progress_, &ahead);
         Fail("blocked for " + std::to_string(static_cast<int>(BLOCKED_SECONDS)) + " s, " +
-             Metres(route_->length() - progress_) + " short of " + place_ + (what.empty() ? "" : ", by " + what));
+             Metres(route_->length() - progress_) + " short of " + place_ + (ahead.name.empty() ? "" : ", by " + ahead.name));
     }
     return Outcome::Going;
 }
@@ -303,35 +326,32 @@ float RouteDriver::TargetSpeed(float s) const {
     const float toEnd = std::max(0.0f, route_->length() - s);
     const float gap = ClearAhead(s, nullptr) - SAFE_GAP;
     return std::min({top, std::sqrt(2.0f * DECELERATION * toEnd), std::sqrt(2.0f * GAP_DECELERATION * std::max(0.0f, gap)),
-                     CornerSpeed(s), StopLineSpeed(s)});
+                     CornerSpeed(s), StopLineSpeed(s), bypass_ ? fallBack_ : INFINITY});
 }
 
 // Metres from the bus's front to the first solid thing on its way within LOOK_AHEAD, or
 // LOOK_AHEAD when clear.
-float RouteDriver::ClearAhead(float s, std::string* what) const {
-    return Clear(s + shape_.front, LOOK_AHEAD, bypass_, what);
+float RouteDriver::ClearAhead(float s, Sighting* seen) const {
+    return Clear(s + shape_.front, LOOK_AHEAD, bypass_, seen);
 }
 
 // Metres from route position `start` to the first solid thing within `reach` along the way a
 // bypass gives (rays at bumper height along its middle and both sides of the bus), or `reach`.
-float RouteDriver::Clear(float start, float reach, const std::optional<Bypass>& bypass, std::string* what) const {
-    const Vector3 up(0.0f, RAY_HEIGHT, 0.0f);
+float RouteDriver::Clear(float start, float reach, const std::optional<Bypass>& bypass, Sighting* seen) const {
     for (float a = start; a < start + reach; a += RAY_PIECE) {
         const Vector3 from = PathPoint(a, bypass);
-        const Vector3 to = PathPoint(a + RAY_PIECE, bypass);
-        const Vector3 along = Flat(to - from);
+        const Vector3 along = Flat(PathPoint(a + RAY_PIECE, bypass) - from);
         const float length = glm::length(along);
         if (length < 0.01f) break;
         const Vector3 dir = along / length;
-        const Vector3 side(dir.z, 0.0f, -dir.x);
-        float nearest = length + 1.0f;
-        for (float offset : {0.0f, -HALF_WIDTH, HALF_WIDTH}) {
-            const auto hit = Physics::Raycast(from + up + side * offset, dir, length, ObstacleMask(), QueryTriggerInteraction::Ignore);
-            if (!hit || hit->distance >= nearest) continue;
-            nearest = hit->distance;
-            if (what) *what = hit->root().name();
+        const std::optional<RaycastHit> hit = Nearest(from, dir, length);
+        if (!hit) continue;
+        if (seen) {
+            seen->name = hit->root().name();
+            const Rigidbody* body = hit->rigidbody();
+            seen->speed = body ? glm::dot(body->velocity(), dir) : 0.0f;
         }
-        if (nearest <= length) return a - start + nearest;
+        return a - start + hit->distance;
     }
     return reach;
 }
@@ -339,38 +359,92 @@ float RouteDriver::Clear(float start, float reach, const std::optional<Bypass>& 
 // Standing behind something that does not move (a car stuck across the lane, a jam), the bus
 // goes round it the way a driver would: over to the other lane or the verge, whichever side is
 // clear for the length it needs, and back once its own lane is clear again.
-void RouteDriver::KeepBypassing(float front, float gap, float dt, float speed) {
-    if (bypass_) {
-        // Back as soon as the bus's own lane is clear from its tail up to where it would rejoin
-        // it (the obstacle may have driven off, or be behind); past the obstacle only then.
-        const float tail = progress_ + shape_.rear;
-        const float rest = std::max(bypass_->to + RAMP, front + RAMP) - tail;
-        if (Clear(tail, rest, std::nullopt, nullptr) >= rest) {
-            bypass_->to = std::min(bypass_->to, progress_);
-        } else if (front > bypass_->to - RAMP) {
-            bypass_->to = front + RAMP;
-        }
-        if (progress_ > bypass_->to + RAMP) bypass_.reset();
-        return;
-    }
+bool RouteDriver::KeepBypassing(float front, float gap, float dt, float speed) {
     const bool stuck = speed < STILL_KMH / KMH && gap < SAFE_GAP + 3.0f;
-    queuedFor_ = stuck ? queuedFor_ + dt : 0.0f;
+    queuedFor_ = stuck && !backTo_ ? queuedFor_ + dt : 0.0f;
+    if (bypass_ && !bypass_->back) StayOrComeBack(front);
+    if (bypass_ && progress_ > bypass_->to + RAMP) bypass_.reset();
+    // Coming back, it may find its lane taken again (traffic that stopped): it goes round that
+    // afresh, as it would have from the lane.
+    if (bypass_ && !(bypass_->back && queuedFor_ >= QUEUE_SECONDS)) return true;
+    bypass_.reset();
     // Behind a stop line the queue waits its turn.
-    if (queuedFor_ < QUEUE_SECONDS || std::isfinite(StopLineSpeed(progress_))) return;
+    if (queuedFor_ < QUEUE_SECONDS || std::isfinite(StopLineSpeed(progress_))) return true;
     for (float side : {BYPASS_SHIFT, -BYPASS_SHIFT, WIDE_SHIFT, -WIDE_SHIFT}) {
         const Bypass candidate{progress_, front + gap + BYPASS_PAST, side};
         // The side way must be clear beyond where the bus would come back, moved over all along:
         // what stands further on in the lane keeps it there longer.
-        // Off the next lane only where the bus is back before the way ends: a stop is served
-        // from its lane.
-        if (std::abs(side) > BYPASS_SHIFT && candidate.to + RAMP > route_->length()) continue;
+        // Only where the bus is back before the way ends: a stop is served from its lane.
+        if (candidate.to + RAMP > route_->length()) continue;
         const float need = candidate.to + RAMP + BYPASS_CLEAR - front;
         if (Clear(front, need, Bypass{progress_, front + need, side}, nullptr) < need) continue;
         bypass_ = candidate;
+        fallBack_ = INFINITY;
         queuedFor_ = 0.0f;
         Say(std::string("route: going round what stands ahead, on the ") + (side > 0.0f ? "right" : "left"));
-        return;
+        return true;
     }
+    queuedFor_ = 0.0f;
+    return false;
+}
+
+// With no way round, the bus backs up a little, straight, as a driver would: what stands
+// ahead may be a car held by the bus itself (its sensors see the bus close ahead of it), and
+// the room gained may give a way round. In reverse the accelerator drives backwards.
+bool RouteDriver::BackingUp(InputState& input, const VehicleController& bus, float dt) {
+    if (!backTo_) return false;
+    backingFor_ += dt;
+    const bool done = progress_ <= *backTo_ || backingFor_ > BACK_SECONDS || !ClearBehind(bus);
+    if (!done) {
+        if (!Reversing(bus)) {
+            Hold(input);
+            if (bus.speed() < STILL_KMH && release_.empty()) Tap(input, KeyCode::R);
+        } else {
+            Pedal(input, Mathf::Clamp(SPEED_GAIN * (2.0f - bus.speed() / KMH), 0.0f, 1.0f), 0.0f);
+        }
+        return true;
+    }
+    Hold(input);
+    if (bus.speed() >= STILL_KMH) return true;
+    if (Reversing(bus)) {
+        if (release_.empty()) Tap(input, KeyCode::R);
+        return true;
+    }
+    backTo_.reset();
+    return false;
+}
+
+// Nothing solid within BACK_UP and a metre more behind the bus's tail.
+bool RouteDriver::ClearBehind(const VehicleController& bus) const {
+    const Transform& t = bus.transform();
+    const Vector3 back = -Flat(t.forward());
+    const float length = glm::length(back);
+    if (length < 1e-4f) return false;
+    return !Nearest(t.TransformPoint(Vector3(0.0f, 0.0f, shape_.rear)), back / length, BACK_UP + 1.0f);
+}
+
+// Over, the bus stays over while its own lane is taken from its tail up to where it would
+// rejoin it, and comes back once it is clear (the obstacle may have driven off, or be behind).
+// Going round is for what stands: traffic moving on in the lane is not raced but followed, at
+// once when it is ahead, else after dropping back behind it. Back in its lane by the way's end
+// whatever stands there: a stop is served from its lane.
+void RouteDriver::StayOrComeBack(float front) {
+    const float tail = progress_ + shape_.rear;
+    const float rest = std::max(bypass_->to + RAMP, front + RAMP) - tail;
+    Sighting inLane;
+    const float clear = Clear(tail, rest, std::nullopt, &inLane);
+    const bool moving = clear < rest && inLane.speed > MOVING;
+    fallBack_ = moving ? inLane.speed / 2.0f : INFINITY;
+    if (clear >= rest || (moving && clear > front - tail)) {
+        bypass_->to = std::min(bypass_->to, progress_);
+    } else if (front > bypass_->to - RAMP) {
+        bypass_->to = front + RAMP;
+    }
+    bypass_->to = std::min(bypass_->to, route_->length() - RAMP);
+    if (progress_ < bypass_->to) return;
+    bypass_->back = true;
+    fallBack_ = INFINITY;
+    queuedFor_ = 0.0f;
 }
 
 // Slow enough ahead of each bend of the route to take it at LATERAL, braking towards it.

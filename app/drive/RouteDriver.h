@@ -8,10 +8,13 @@
 // at the bus's top speed unless something asks for less: what stands in the lane ahead (rays
 // along the route at bumper height, the bus's own width), corners, a stop line on the way
 // (StopLines), and the end of the route, where it stops with its middle at the target zone's
-// middle. Every entry has a bound: an entry that cannot be carried out (no such place, no way
-// by the road, blocked, a door that is not offered, passengers that never sit) fails with a
-// message saying what and why, and the driver does nothing more. docs/scripted-drives.md.
+// middle. Standing behind something it goes round it, follows it once it moves on, or with no
+// way round backs up a little and tries again. Every entry has a bound: an entry that cannot be
+// carried out (no such place, no way by the road, blocked, a door that is not offered,
+// passengers that never sit) fails with a message saying what and why, and the driver does
+// nothing more. docs/scripted-drives.md.
 
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,6 +44,9 @@ public:
     static constexpr float BYPASS_PAST = 15.0f;      // metres beyond the obstacle's near end
     static constexpr float RAMP = 12.0f;             // metres to move over, and back
     static constexpr float BYPASS_CLEAR = 45.0f;     // metres clear beyond a bypass before it starts
+    static constexpr float MOVING = 1.0f;            // m/s along the way: traffic, not an obstacle
+    static constexpr float BACK_UP = 5.0f;           // metres backed up when there is no way round
+    static constexpr float BACK_SECONDS = 6.0f;      // the longest it backs up for
 
     using Reporter = std::function<void(const std::string& line)>;
 
@@ -70,6 +76,7 @@ private:
         float from;
         float to;
         float shift;
+        bool back = false;  // coming back: it is not moved on again
         float At(float s) const;
     };
 
@@ -81,10 +88,19 @@ private:
     bool BeginDrive();
     Outcome Drive(InputState& input, float dt, bool stopping);
     float TargetSpeed(float s) const;
-    float ClearAhead(float s, std::string* what) const;
-    float Clear(float start, float reach, const std::optional<Bypass>& bypass, std::string* what) const;
+    // What the rays met first: its name and its speed along the way.
+    struct Sighting {
+        std::string name;
+        float speed = 0.0f;
+    };
+    float ClearAhead(float s, Sighting* seen) const;
+    float Clear(float start, float reach, const std::optional<Bypass>& bypass, Sighting* seen) const;
     Vector3 PathPoint(float s, const std::optional<Bypass>& bypass) const;
-    void KeepBypassing(float front, float gap, float dt, float speed);
+    // False when the bus has stood its time behind something and found no way round it.
+    bool KeepBypassing(float front, float gap, float dt, float speed);
+    bool BackingUp(InputState& input, const VehicleController& bus, float dt);
+    bool ClearBehind(const VehicleController& bus) const;
+    void StayOrComeBack(float front);
     float CornerSpeed(float s) const;
     float StopLineSpeed(float s) const;
     float Steer(const VehicleController& bus) const;
@@ -119,7 +135,10 @@ private:
     float stillFor_ = 0.0f;
     BusShape shape_;
     std::optional<Bypass> bypass_;
+    float fallBack_ = INFINITY;  // the speed a bypass drops to, to come in behind traffic beside it
     float queuedFor_ = 0.0f;
+    std::optional<float> backTo_;  // the route position backing up ends at
+    float backingFor_ = 0.0f;
 };
 
 }  // namespace ak

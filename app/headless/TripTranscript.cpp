@@ -1,12 +1,14 @@
 #include "app/headless/TripTranscript.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/core/GameManager.h"
 #include "game/core/MoneyManager.h"
 #include "game/ui/UIManager.h"
 #include "game/passengers/PassengerBehaviour.h"
+#include "game/passengers/TeloletGroup.h"
 #include "game/save/SaveStoreManager.h"
 
 namespace ak {
@@ -38,6 +40,7 @@ TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
     doorOpen_ = BusElementAssistant::OnBusDoorOpen.Add([this] { Door(true); });
     doorClose_ = BusElementAssistant::OnBusDoorClose.Add([this] { Door(false); });
     resultClosed_ = UIManager::OnContinue.Add([this] { ResultClosed(); });
+    telolet_ = BusElementAssistant::OnTelolet.Add([this] { Line("telolet horn"); });
 }
 
 TripTranscript::~TripTranscript() {
@@ -46,6 +49,7 @@ TripTranscript::~TripTranscript() {
     BusElementAssistant::OnBusDoorOpen.Remove(doorOpen_);
     BusElementAssistant::OnBusDoorClose.Remove(doorClose_);
     UIManager::OnContinue.Remove(resultClosed_);
+    BusElementAssistant::OnTelolet.Remove(telolet_);
 }
 
 void TripTranscript::Frame() {
@@ -53,8 +57,10 @@ void TripTranscript::Frame() {
     if (!started_) {
         started_ = true;
         TripStart();
+        FindTeloletGroups();
     }
     Passengers();
+    TeloletGroups();
 }
 
 void TripTranscript::Finish() {
@@ -98,6 +104,30 @@ void TripTranscript::Passengers() {
     onBoard_ = onBoard;
     seated_ = seated;
     Line("passengers: " + std::to_string(onBoard) + " on board, " + std::to_string(seated) + " seated");
+}
+
+// Looked for once: walking every object each frame would cost more than the drive.
+void TripTranscript::FindTeloletGroups() {
+    for (const Scene* scene : Runtime::Current().Scenes()) {
+        for (const GameObject* root : scene->rootObjects()) {
+            for (TeloletGroup* group : root->GetComponentsInChildren<TeloletGroup>(true)) groups_.push_back({group});
+        }
+    }
+}
+
+void TripTranscript::TeloletGroups() {
+    for (WatchedGroup& w : groups_) {
+        const TeloletGroup* group = w.group.Get();
+        if (!group) continue;
+        const std::string& name = group->gameObject().name();
+        if (group->giveBonus != w.answered && group->giveBonus) {
+            Line(name + " cheers: " + std::to_string(BusElementAssistant::TeloletCount()) + " answered call(s) this trip");
+        } else if (group->isActive != w.calling) {
+            Line(name + (group->isActive ? " calling" : " quiet"));
+        }
+        w.calling = group->isActive;
+        w.answered = group->giveBonus;
+    }
 }
 
 }  // namespace ak

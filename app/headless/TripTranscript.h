@@ -3,7 +3,8 @@
 // time: trip starts (with the start location), the door opening and closing (where, and the
 // displayed distance), the passengers on board and seated whenever either number changes, each
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
-// credit and the wallet after it. Only simulated time and the game's own state go in, so
+// credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
+// start calling, fall quiet or cheer (those there at the first frame). Only simulated time and the game's own state go in, so
 // the same script and seed print the same transcript.
 
 #include <cstdio>
@@ -11,10 +12,12 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 
 namespace ak {
 
 class PassengerBehaviour;
+class TeloletGroup;
 
 class TripTranscript {
 public:
@@ -36,6 +39,8 @@ private:
     void Door(bool open) const;
     void Passengers();
     void ResultClosed() const;
+    void FindTeloletGroups();
+    void TeloletGroups();
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -43,10 +48,17 @@ private:
     EventToken doorOpen_ = 0;
     EventToken doorClose_ = 0;
     EventToken resultClosed_ = 0;
+    EventToken telolet_ = 0;
     bool started_ = false;
     int onBoard_ = 0;
     int seated_ = 0;
     int tripsEnded_ = 0;
+    struct WatchedGroup {
+        Ref<TeloletGroup> group;
+        bool calling = false;
+        bool answered = false;
+    };
+    std::vector<WatchedGroup> groups_;
     // Kept, so the look every frame allocates nothing.
     std::vector<PassengerBehaviour*> onBoardScratch_;
 };

@@ -80,7 +80,10 @@ void BusElementAssistant::Describe(TypeInfo<BusElementAssistant>& t) {
         .Operation("ContinueLastSession", &BusElementAssistant::Resume)
         .Operation("DeleteLastSession", &BusElementAssistant::EraseSession)
         .Operation("Reset", &BusElementAssistant::Reset)
-        .Operation("TerminalStop", &BusElementAssistant::TerminalStop);
+        .Operation("TerminalStop", &BusElementAssistant::TerminalStop)
+        .Operation("KlaksonOn", &BusElementAssistant::KlaksonOn)
+        .Operation("Telolet1On", &BusElementAssistant::Telolet1On)
+        .Operation("Telolet2On", &BusElementAssistant::Telolet2On);
 }
 
 // ---- static accessors -----------------------------------------------------------------------
@@ -274,6 +277,23 @@ void BusElementAssistant::Reset() {
     totalDistance = 0.0f;
     teloletCount = 0;
     if (IntereriorChair* seats = chairs.Get()) seats->ResetChairs();
+}
+
+// ---- horns ------------------------------------------------------------------------------------
+
+// Items are numbered from 1, the saved choices from 0.
+void BusElementAssistant::KlaksonOn() {
+    AudioToolkit::StopCategory("Klakson");
+    AudioToolkit::Play("Klakson-" + std::to_string(SaveStoreManager::Klakson() + 1));
+}
+
+void BusElementAssistant::Telolet1On() { SoundTelolet(SaveStoreManager::TeloletA()); }
+void BusElementAssistant::Telolet2On() { SoundTelolet(SaveStoreManager::TeloletB()); }
+
+void BusElementAssistant::SoundTelolet(int number) {
+    AudioToolkit::StopCategory("Telolet");
+    AudioToolkit::Play("Telolet-" + std::to_string(number + 1));
+    OnTelolet.Raise();
 }
 
 // ---- lifecycle ------------------------------------------------------------------------------

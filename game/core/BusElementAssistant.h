@@ -112,6 +112,14 @@ public:
     static void SpawnBus(const Vector3& pos, const Quaternion& rot);
     static void DeleteLastSession();
 
+    // ---- horns: the HUD's buttons call these; a new press cuts the sound of the last ----
+    // The ordinary horn by the saved horn number ("Klakson-1" for horn 0).
+    void KlaksonOn();
+    // The musical horns by the saved numbers A and B; each press tells OnTelolet's listeners
+    // (calling children, answering buses) once, also while the same tune still plays.
+    void Telolet1On();
+    void Telolet2On();
+
     // ---- event handlers ----
     void Reset();
     void TerminalStop();
@@ -133,6 +141,7 @@ private:
     void ApplyLooks();
     void ShowDoorButton(bool b);
     Routine DropOffPassenger();
+    void SoundTelolet(int number);
 
     bool started_ = false;  // Start has run: the tank and the play clock are set
 };

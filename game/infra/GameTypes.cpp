@@ -15,6 +15,8 @@
 #include "game/infra/GameLayers.h"
 #include "game/infra/PlaySoundOnStart.h"
 #include "game/infra/VehicleWiring.h"
+#include "game/passengers/AITelolet.h"
+#include "game/passengers/CrowdArea.h"
 #include "game/passengers/CrowdPoint.h"
 #include "game/passengers/HalteBehaviour.h"
 #include "game/passengers/HumanSpawnPoint.h"
@@ -22,6 +24,7 @@
 #include "game/passengers/NPCAnimation.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/PassengerWaypoint.h"
+#include "game/passengers/TeloletGroup.h"
 #include "game/passengers/TerminalBehaviour.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
@@ -98,6 +101,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
+    TypeRegistry::Register<TeloletGroup>();
+    TypeRegistry::Register<AITelolet>();
+    TypeRegistry::Register<CrowdArea>();
     VehicleWiring::Connect();
 }
 

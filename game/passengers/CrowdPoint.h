@@ -10,9 +10,16 @@ namespace ak {
 
 class CrowdPoint : public Component {
 public:
+    static constexpr float GIZMO_RADIUS = 1.0f;
+
     Ref<Waypoint> target;
 
-    static void Describe(TypeInfo<CrowdPoint>& t) { t.Field("target", &CrowdPoint::target); }
+    static void Describe(TypeInfo<CrowdPoint>& t) {
+        t.Field("target", &CrowdPoint::target).Operation("OnDrawGizmos", &CrowdPoint::OnDrawGizmos);
+    }
+
+    // A white sphere at the point, a red one at its target.
+    void OnDrawGizmos();
 };
 
 }  // namespace ak

@@ -110,11 +110,14 @@ void PassengerBehaviour::RecyclePassenger() { ObjectPool::Recycle(*this); }
 
 void PassengerBehaviour::Update() {
     if (!isWalk) return;
+    PassengerWaypoint* node = target.Get();
     if (!canWalk) {
         SetWalking(false);
+        // Waiting, it turns to where it goes next, so its ray looks there: one that reached the
+        // door still faces the way it came, perhaps at the next in line, who waits for it.
+        if (node) FaceLevel(transform(), node->transform().position());
         return;
     }
-    PassengerWaypoint* node = target.Get();
     if (!node) {  // a stair or meeting point the scene lacks
         Stop();
         return;
@@ -178,9 +181,19 @@ void PassengerBehaviour::FixedUpdate() {
     const Vector3 ahead = transform().forward();
     DebugLines::DrawRay(from, ahead * tightRayLength, RAY_COLOUR);
     const auto hit = Physics::Raycast(from, ahead, tightRayLength, npcMask);
-    const bool blocked = hit && !hit->gameObject().transform().IsChildOf(transform());
+    const bool blocked = hit && !hit->gameObject().transform().IsChildOf(transform()) && !GoesBefore(hit->gameObject());
     SetWalking(!blocked);
     canWalk = !blocked;
+}
+
+// Two walking to the same node from either side meet face to face, each in the other's ray: the
+// one nearer the node goes on and the other waits its turn, or both would wait for good.
+bool PassengerBehaviour::GoesBefore(const GameObject& other) const {
+    const PassengerBehaviour* p = other.GetComponent<PassengerBehaviour>();
+    const PassengerWaypoint* node = target.Get();
+    if (!p || !node || !p->isWalk || p->isDrop || p->target.Get() != node) return false;
+    const Vector3 goal = node->transform().position();
+    return Vec3::Distance(transform().position(), goal) <= Vec3::Distance(p->transform().position(), goal);
 }
 
 // ---- helpers --------------------------------------------------------------------------------

@@ -6,7 +6,8 @@
 //
 // Walking goes on only while the passenger is on the bus's stair path, is getting off, or (on
 // the way to the bus) the door is open and a seat is free; otherwise it stops for good where it
-// stands. On the way in it queues behind whatever its obstacle ray meets.
+// stands. On the way in it queues behind whatever its obstacle ray meets, except one walking to
+// the same node from further away.
 
 #include <cstdint>
 #include <memory>
@@ -75,6 +76,7 @@ private:
     void SetWalking(bool walking) const;
     void Stop();
     bool MayGoOn() const;
+    bool GoesBefore(const GameObject& other) const;
     void ArriveBoarding(PassengerWaypoint& node);
     void ArriveAlighting(PassengerWaypoint& node);
     void SetCollider(bool on) const;

@@ -7,6 +7,7 @@
 
 #include "app/controls/BusControls.h"
 #include "app/script/ScriptFile.h"
+#include "tests/app/desktop/KeyScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
@@ -41,14 +42,7 @@ protected:
         GameObject::Create("Controls").AddComponent<BusControls>();
     }
 
-    void Run(const std::string& lines, float seconds) {
-        InputScript script;
-        ASSERT_TRUE(script.Load(lines, "test"));
-        for (float t = 0.0f; t < seconds; t += DT) {
-            script.Advance(Input::State(), DT);
-            rt.Tick(DT);
-        }
-    }
+    void Run(const std::string& lines, float seconds) { test::FeedKeys(rt, lines, seconds, DT); }
 
     VehicleController& Bus() { return *Find<VehicleController>(); }
     template <class T>

@@ -50,6 +50,6 @@ tampered exit=4
 \[error\] replay: diverged at frame 500: ]])
 endif()
 
-ak_test(NAME test_drives LABEL drives LIBS ak_app SOURCES ${AK_TEST_DIR}/DriveScriptTest.cpp)
+ak_test(NAME test_drives LABEL drives LIBS ak_app SOURCES ${AK_TEST_DIR}/DriveScriptTest.cpp ${AK_TEST_DIR}/RouteDriverTest.cpp)
 
 ak_test(NAME test_drive_recording LABEL hardening LIBS ak_app SOURCES ${AK_TEST_DIR}/DriveRecordingTest.cpp)

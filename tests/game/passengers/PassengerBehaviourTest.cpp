@@ -82,6 +82,21 @@ TEST_F(Boarding, TheSecondInLineWaitsWhileTheFirstIsRightAheadOfItsRay) {
     EXPECT_EQ(BusElementAssistant::TotalPassenger(), 2);
 }
 
+// A door that stops in the middle of the waiting line: those on either side walk to it face to
+// face, and each one's ray meets the other. The one nearer the door goes first, the other after.
+TEST_F(Boarding, TwoWalkingToTheDoorFaceToFaceBothBoard) {
+    Stage();
+    Frames(1);
+    const Vector3 door = stair[0]->transform().position();
+    PassengerBehaviour& behind = Place(door + Vector3(0, 0, -1.7f));
+    PassengerBehaviour& ahead = Place(door + Vector3(0, 0, 1.5f));
+    OpenDoor({&behind, &ahead});
+    Frames(400);
+    EXPECT_EQ(BusElementAssistant::TotalPassenger(), 2);
+    EXPECT_FALSE(behind.isWalk);
+    EXPECT_FALSE(ahead.isWalk);
+}
+
 // Nine seats on the standard body: one to hand out. Both climb before the first sits; the second
 // finds none at the top, stays there uncounted, and leaves with the others at the terminal.
 TEST_F(Boarding, OneReachingTheTopWithNoSeatLeftStandsThereUncounted) {

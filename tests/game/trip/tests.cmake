@@ -21,8 +21,10 @@ set_tests_properties(trip_first_trip_end_to_end PROPERTIES LABELS "trip;drives"
 exit=0]])
 
 # A sample of seeds at each step the route script must handle, among them drives where traffic
-# stands in the bus's lane and the driver goes round it: each trip completes, boards and pays.
-foreach(case "16;0.0222222222;45" "20;0.0166666667;60" "27;0.0333333333;30")
+# stands in the bus's lane and the driver goes round it (23 at 1/60: a car drives off beside the
+# bus) or backs up (20 at 1/45, whose stop the bus once served from the kerb, its door in the
+# middle of the waiting line): each trip completes, boards and pays.
+foreach(case "16;0.0222222222;45" "20;0.0166666667;60" "27;0.0333333333;30" "20;0.0222222222;45" "23;0.0166666667;60")
   list(GET case 0 seed)
   list(GET case 1 dt)
   list(GET case 2 rate)
