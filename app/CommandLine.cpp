@@ -8,6 +8,7 @@
 
 #include "app/ArgumentCheck.h"
 #include "engine/storage/ContentFolder.h"
+#include "game/world/SkyPreset.h"
 
 namespace ak {
 namespace {
@@ -24,7 +25,7 @@ void CommandLine::PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: antarkota [--headless | --desktop] [--scene NAME | --scene-file PATH] [--script PATH]\n"
                  "                 [--record PATH | --replay PATH] [--frames N] [--dt SECONDS] [--seed N]\n"
-                 "                 [--screenshot-at SECONDS:PATH]... [--fullscreen]\n"
+                 "                 [--screenshot-at SECONDS:PATH]... [--fullscreen] [--sky noon|dusk|night] [--storm]\n"
                  "  (neither)          the desktop game in a window when a display is available, else headless\n"
                  "  --headless         run without a window or sound device\n"
                  "  --desktop          run in a window, or fail when there is no display\n"
@@ -38,6 +39,8 @@ void CommandLine::PrintUsage(std::FILE* out) {
                  "  --seed N           seed of the random generator\n"
                  "  --screenshot-at S:PATH  write a PNG of the window at S simulated seconds (repeatable)\n"
                  "  --fullscreen       start in full screen\n"
+                 "  --sky MOMENT       start the day-night cycle at noon, dusk or night\n"
+                 "  --storm            choose high graphics (saved, as the options do) and start a storm\n"
                  "  --help, -h         this text\n");
     std::fprintf(out, "scenes:");
     for (const std::string& name : SceneNames()) std::fprintf(out, " %s", name.c_str());
@@ -74,6 +77,14 @@ std::optional<RunOptions> CommandLine::Parse(int argc, const char* const* argv) 
             o.frontEnd = arg == "--headless" ? FrontEnd::Headless : FrontEnd::Desktop;
         } else if (arg == "--fullscreen") {
             o.fullscreen = true;
+        } else if (arg == "--storm") {
+            o.storm = true;
+        } else if (arg == "--sky" && hasValue && o.sky.empty()) {
+            o.sky = argv[++i];
+            if (!SkyPreset::IsMoment(o.sky)) {
+                std::fprintf(stderr, "antarkota: --sky wants noon, dusk or night, got '%s'\n", o.sky.c_str());
+                return std::nullopt;
+            }
         } else if ((arg == "--frames" || arg == "--dt" || arg == "--seed") && hasValue) {
             const std::string_view text = argv[++i];
             if (arg == "--frames" && !(o.frames = ArgumentCheck::Frames(text))) return std::nullopt;
@@ -102,10 +113,11 @@ std::optional<RunOptions> CommandLine::Parse(int argc, const char* const* argv) 
             return std::nullopt;
         }
     }
-    const bool ownSettings = !o.script.empty() || !o.scene.empty() || !o.sceneFile.empty() || o.dt || o.frames || seedGiven;
+    const bool ownSettings = !o.script.empty() || !o.scene.empty() || !o.sceneFile.empty() || o.dt || o.frames || seedGiven ||
+                             !o.sky.empty() || o.storm;
     if (!o.replay.empty() && ownSettings) {
-        std::fprintf(stderr, "antarkota: --replay plays a recording with its own seed, step and scene; it takes no --script, "
-                             "--scene, --scene-file, --dt, --seed or --frames\n");
+        std::fprintf(stderr, "antarkota: --replay plays a recording with its own seed, step, scene and sky; it takes no --script, "
+                             "--scene, --scene-file, --dt, --seed, --frames, --sky or --storm\n");
         return std::nullopt;
     }
     if (o.frontEnd == FrontEnd::Headless && !o.screenshots.empty()) {

@@ -33,6 +33,8 @@ struct RunOptions {
     std::uint32_t seed = 5489u;
     std::vector<ScreenshotRequest> screenshots;
     bool fullscreen = false;
+    std::string sky;     // --sky noon|dusk|night: the moment of the day-night cycle to start at
+    bool storm = false;  // --storm: high quality and a storm clouding over from the start
     bool help = false;  // print the usage and stop
 
     float Step() const { return dt.value_or(DEFAULT_DT); }

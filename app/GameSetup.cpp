@@ -7,6 +7,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "game/infra/GameTypes.h"
+#include "game/world/SkyPreset.h"
 
 namespace ak {
 
@@ -17,7 +18,15 @@ bool GameSetup::operator()(Runtime& runtime) const {
     const Scene* loaded = sceneFile_.empty() ? SceneManager::LoadScene(scene_) : SceneManager::LoadSceneFile(sceneFile_);
     if (!loaded) return false;
     AddControls();
+    AddSkyStart();
     return true;
+}
+
+void GameSetup::AddSkyStart() const {
+    if (skyMoment_.empty() && !storm_) return;
+    SkyPreset& preset = GameObject::Create("SkyStart").AddComponent<SkyPreset>();
+    if (!skyMoment_.empty()) preset.moment = skyMoment_;
+    preset.storm = storm_;
 }
 
 void GameSetup::AddControls() {

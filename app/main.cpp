@@ -18,7 +18,7 @@ int RunHeadless(const ak::RunOptions& o) {
     options.seed = o.seed;
     options.frames = o.frames;
     options.drive = ak::DriveSetup{o.script, o.record, o.replay, o.seed, o.Step(), o.scene, o.sceneFile};
-    return ak::HeadlessRunner(options).Run(ak::GameSetup(o.scene, o.sceneFile));
+    return ak::HeadlessRunner(options).Run(ak::GameSetup(o.scene, o.sceneFile).Sky(o.sky, o.storm));
 }
 
 // A replay runs with the seed, step and scene of its recording, and for its frames.
@@ -60,5 +60,5 @@ int main(int argc, char** argv) {
         return RunHeadless(*options);
     }
     std::fprintf(stderr, "antarkota: running the desktop game in a window\n");
-    return ak::DesktopGame(*options).Run(ak::GameSetup(options->scene, options->sceneFile));
+    return ak::DesktopGame(*options).Run(ak::GameSetup(options->scene, options->sceneFile).Sky(options->sky, options->storm));
 }

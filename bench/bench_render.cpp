@@ -8,6 +8,10 @@
 // Last line: figure: fps=<x> draw-calls=<y>
 //
 // --night: the scene's suns off, night ambient and sky, the street lamps lit (each a point light).
+// --weather: the game's own sky instead: the test town's day-night cycle started at night and a
+// storm at once (as `antarkota --sky night --storm`), the block's lamps lit as the town's are;
+// the warm-up lasts until the rain falls, so the measured frames have rain, lit lamps and
+// thunder.
 
 #include <chrono>
 #include <cstdio>
@@ -15,9 +19,11 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <unistd.h>
 
 #include "app/GameSetup.h"
+#include "app/headless/ScratchDataFolder.h"
 #include "app/desktop/DesktopGame.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -38,6 +44,8 @@ namespace {
 constexpr int CARS = 30;
 constexpr long WARM_UP = 120;
 constexpr long MEASURED = 600;
+// A storm at night clouds over for about 7.4 s before the rain; 12 s lets it fall a while.
+constexpr long WEATHER_WARM_UP = 720;
 constexpr float SLOT = 4.5f;  // metres between objects along a road side
 
 // One kind of roadside object: the model kit's mesh and materials when built, else a primitive
@@ -159,6 +167,10 @@ int AddTraffic() {
     return cars;
 }
 
+void LightLamps(const Placed& placed) {
+    for (ak::Light* l : placed.lamps) l->intensity = 1.5f;
+}
+
 void Night(const Placed& placed) {
     for (ak::Light* l : AllOf<ak::Light>()) {
         if (l->type == ak::LightType::Directional) l->intensity = 0.0f;
@@ -166,7 +178,7 @@ void Night(const Placed& placed) {
     ak::RenderSettings& settings = ak::RenderSettings::Current();
     settings.ambientLight = {0.05f, 0.06f, 0.1f, 1.0f};
     if (settings.skybox) settings.skybox->SetFloat("_Blend", 1.0f);
-    for (ak::Light* l : placed.lamps) l->intensity = 1.5f;
+    LightLamps(placed);
 }
 
 // A scene may leave its camera off for headless runs; the benchmark measures drawing, so it
@@ -198,7 +210,12 @@ bool RunUnderXvfb(int argc, char** argv) {
 
 int main(int argc, char** argv) {
     RunUnderXvfb(argc, argv);
-    const bool night = argc > 1 && std::strcmp(argv[1], "--night") == 0;
+    bool night = false, weather = false;
+    for (int i = 1; i < argc; ++i) {
+        night = night || std::strcmp(argv[i], "--night") == 0;
+        weather = weather || std::strcmp(argv[i], "--weather") == 0;
+    }
+    const long warmUp = weather ? WEATHER_WARM_UP : WARM_UP;
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     if (!ak::DesktopGame::DisplayAvailable()) {
@@ -209,7 +226,7 @@ int main(int argc, char** argv) {
     ak::RunOptions options;
     options.frontEnd = ak::FrontEnd::Desktop;
     options.scene = town ? "TestTown" : "BusRoad";
-    options.frames = WARM_UP + MEASURED;
+    options.frames = warmUp + MEASURED;
     options.dt = 1.0f / 60.0f;
     ak::DesktopGame game(options);
     game.SetPacing(false);
@@ -223,15 +240,21 @@ int main(int argc, char** argv) {
             placed = CityBlock();
             cars = AddTraffic();
             if (night) Night(placed);
+            if (weather) LightLamps(placed);
         }
-        if (frame == WARM_UP) start = Clock::now();
+        if (frame == warmUp) start = Clock::now();
     });
-    const ak::GameSetup setup(options.scene, {});
+    ak::GameSetup setup(options.scene, {});
+    if (weather) setup.Sky("night", true);
+    // The storm saves high graphics as the options do: into a throwaway folder, not the player's.
+    std::optional<ak::ScratchDataFolder> scratch;
+    if (weather) scratch.emplace();
     if (game.Run(setup) != 0) return 1;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    const double fps = static_cast<double>(game.frames() - WARM_UP) / seconds;
-    std::printf("bench_render: %s%s, %d static objects, %d cars, 1280x720, %ld frames in %.2f s\n", options.scene.c_str(),
-                night ? " by night" : "", placed.statics, cars, game.frames() - WARM_UP, seconds);
+    const double fps = static_cast<double>(game.frames() - warmUp) / seconds;
+    std::printf("bench_render: %s%s%s, %d static objects, %d cars, 1280x720, %ld frames in %.2f s\n", options.scene.c_str(),
+                night ? " by night" : "", weather ? " in a night storm" : "", placed.statics, cars, game.frames() - warmUp,
+                seconds);
     std::printf("figure: fps=%.0f draw-calls=%d\n", fps, game.drawCalls());
     return 0;
 }

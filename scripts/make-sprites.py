@@ -170,6 +170,18 @@ def hazard():
                  f'<path d="M64,48 L88,90 L40,90 Z" stroke-width="8"/></g>')
 
 
+def strobe(on):
+    # The roof light bar: a red half and a blue half, flashing rays above it when on.
+    bar = (f'<rect x="14" y="66" width="50" height="26" rx="8" fill="{RED if on else DIM}" stroke="{RED if on else DIM}" stroke-width="5"/>'
+           f'<rect x="64" y="66" width="50" height="26" rx="8" fill="{BLUE if on else DIM}" stroke="{BLUE if on else DIM}" stroke-width="5"/>'
+           '<line x1="20" y1="106" x2="108" y2="106"/>')
+    if not on:
+        return glyph(off(bar))
+    rays = (f'<g stroke="{RED}" stroke-width="8"><line x1="22" y1="50" x2="12" y2="34"/><line x1="40" y1="46" x2="38" y2="26"/></g>'
+            f'<g stroke="{BLUE}" stroke-width="8"><line x1="88" y1="46" x2="90" y2="26"/><line x1="106" y1="50" x2="116" y2="34"/></g>')
+    return glyph(bar + rays)
+
+
 def horn():
     # A trumpet horn: a thin pipe flaring to a wide bell, sound going out of its mouth.
     return glyph(f'<path d="M12,58 L44,58 Q72,56 92,26 L92,102 Q72,72 44,70 L12,70 Z" fill="{LIGHT}" stroke-width="5"/>'
@@ -556,6 +568,7 @@ PICTURES = {
     "wiper-on": wiper(True), "wiper-off": wiper(False),
     "headlight-off": headlight("off"), "headlight-low": headlight("low"), "headlight-high": headlight("high"),
     "indicator-left": indicator("left"), "indicator-right": indicator("right"), "hazard": hazard(),
+    "strobe-on": strobe(True), "strobe-off": strobe(False),
     "horn": horn(), "telolet": telolet(),
     "sound-on": sound(True), "sound-off": sound(False),
     "mirror-on": mirror(True), "mirror-off": mirror(False),

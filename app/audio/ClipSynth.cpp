@@ -41,14 +41,22 @@ int NumberOf(std::string_view clip) {
     return std::max(n, 1);
 }
 
-// A one-pole low-pass over white noise: `smooth` near 1 rumbles, near 0 hisses.
-void FilteredNoise(Clip& c, std::uint32_t seed, float smooth, float gain, const std::function<float(float)>& env) {
+// Noise through a low-pass whose smoothing moves from `from` to `to` over the clip: a hiss that
+// darkens (or brightens) as it goes.
+void SweptNoise(Clip& c, std::uint32_t seed, float from, float to, float gain, const std::function<float(float)>& env) {
     SynthNoise noise(seed);
     float lp = 0.0f;
+    const float length = c.Length();
     for (std::size_t i = 0; i < c.samples.size(); ++i) {
+        const float smooth = from + (to - from) * c.T(i) / length;
         lp = lp * smooth + noise.Next() * (1.0f - smooth);
         c.samples[i] += lp * gain * env(c.T(i));
     }
+}
+
+// A one-pole low-pass over white noise: `smooth` near 1 rumbles, near 0 hisses.
+void FilteredNoise(Clip& c, std::uint32_t seed, float smooth, float gain, const std::function<float(float)>& env) {
+    SweptNoise(c, seed, smooth, smooth, gain, env);
 }
 
 void Tone(Clip& c, float from, float to, float freq, float gain, float (*wave)(float)) {
@@ -130,9 +138,83 @@ Clip Alarm(int rate) {
     return c;
 }
 
+// A level-crossing bell: two strikes a second of a struck bell (inharmonic partials, fast
+// decay), one second long so the loop keeps the beat.
+Clip CrossingBell(int rate) {
+    Clip c(1.0f, rate);
+    static constexpr std::array<std::pair<float, float>, 3> PARTIALS{{{1.0f, 0.45f}, {2.76f, 0.25f}, {5.40f, 0.12f}}};
+    for (const float strike : {0.0f, 0.5f}) {
+        for (std::size_t i = static_cast<std::size_t>(strike * static_cast<float>(rate)); i < c.samples.size(); ++i) {
+            const float t = c.T(i) - strike;
+            for (const auto& [ratio, gain] : PARTIALS) {
+                c.samples[i] += gain * std::sin(TAU * 1250.0f * ratio * t) * std::exp(-9.0f * ratio * t);
+            }
+        }
+    }
+    return c;
+}
+
 Clip Beep(float freq, float seconds, int rate) {
     Clip c(seconds, rate);
     Tone(c, 0.0f, seconds, freq, 0.3f, Sine);
+    return c;
+}
+
+// ---- the bus's relay, wipers and air: short mechanical sounds ----------------------------------
+
+// A damped ring at `freq` starting at `at` seconds.
+void Ring(Clip& c, float at, float freq, float gain, float decay) {
+    for (std::size_t i = static_cast<std::size_t>(at * static_cast<float>(c.rate)); i < c.samples.size(); ++i) {
+        const float t = c.T(i) - at;
+        c.samples[i] += gain * std::sin(TAU * freq * t) * std::exp(-decay * t);
+    }
+}
+
+// The indicator relay: a sharp click of the armature and the ring of its case; the tock (the
+// armature falling back) is lower and softer than the tick.
+Clip Relay(bool tick, int rate) {
+    Clip c(0.1f, rate);
+    FilteredNoise(c, tick ? 21u : 22u, 0.1f, tick ? 1.4f : 1.0f, [](float t) { return std::exp(-900.0f * t); });
+    Ring(c, 0.0f, tick ? 2600.0f : 1700.0f, tick ? 0.45f : 0.35f, 90.0f);
+    Ring(c, 0.004f, tick ? 950.0f : 620.0f, 0.3f, 70.0f);
+    return c;
+}
+
+// A wiper blade across wet glass: a soft swish that swells and fades, a faint rubber squeak
+// gliding up on the way up and down on the way back, and the motor's low hum.
+Clip Wiper(bool up, int rate) {
+    Clip c(0.5f, rate);
+    const auto swell = [](float t) { return std::sin(std::numbers::pi_v<float> * std::clamp(t / 0.5f, 0.0f, 1.0f)); };
+    FilteredNoise(c, up ? 14u : 15u, up ? 0.82f : 0.86f, 0.9f, swell);
+    const float f0 = up ? 700.0f : 950.0f;
+    const float f1 = up ? 950.0f : 650.0f;
+    float phase = 0.0f;
+    for (std::size_t i = 0; i < c.samples.size(); ++i) {
+        const float t = c.T(i);
+        phase += TAU * (f0 + (f1 - f0) * t / 0.5f) / static_cast<float>(rate);
+        c.samples[i] += 0.05f * std::sin(phase) * swell(t) + 0.06f * std::sin(TAU * 110.0f * t) * swell(t);
+    }
+    return c;
+}
+
+// The air brake letting go: a thump of the valve, then a loud bright hiss that darkens as the
+// pressure falls.
+Clip AirBrake(int rate) {
+    Clip c(1.0f, rate);
+    Ring(c, 0.0f, 70.0f, 0.5f, 25.0f);
+    SweptNoise(c, 12u, 0.02f, 0.55f, 1.5f, [](float t) { return std::min(t / 0.01f, 1.0f) * std::exp(-3.2f * t); });
+    return c;
+}
+
+// "Spok": a short sharp puff, a breath, then a softer, longer sigh.
+Clip Spok(int rate) {
+    Clip c(0.8f, rate);
+    Ring(c, 0.0f, 95.0f, 0.35f, 40.0f);
+    FilteredNoise(c, 13u, 0.08f, 1.3f, [](float t) { return t < 0.12f ? std::min(t / 0.005f, 1.0f) * std::exp(-18.0f * t) : 0.0f; });
+    FilteredNoise(c, 16u, 0.3f, 0.9f, [](float t) {
+        const float s = t - 0.22f;
+        return s < 0.0f ? 0.0f : std::min(s / 0.04f, 1.0f) * std::exp(-5.0f * s);
+    });
     return c;
 }
 
@@ -150,12 +232,12 @@ constexpr std::array RECIPES{
     Entry{"bocah_call", [](std::string_view, int r) { return Clip(ChildVoices::Calling(2.2f, r), r); }},
     Entry{"thunder_", [](std::string_view n, int r) { return Thunder(NumberOf(n), r); }},
     Entry{"door_pneumatic", [](std::string_view, int r) { return Hiss(1.4f, 0.2f, 11u, r); }},
-    Entry{"air_brake", [](std::string_view, int r) { return Hiss(1.0f, 0.05f, 12u, r); }},
-    Entry{"air_release", [](std::string_view, int r) { return Hiss(0.8f, 0.1f, 13u, r); }},
-    Entry{"wiper_up", [](std::string_view, int r) { return Hiss(0.5f, 0.9f, 14u, r); }},
-    Entry{"wiper_down", [](std::string_view, int r) { return Hiss(0.5f, 0.92f, 15u, r); }},
-    Entry{"tick_on", [](std::string_view, int r) { return Tick(2000.0f, 0.1f, r); }},
-    Entry{"tick_off", [](std::string_view, int r) { return Tick(1400.0f, 0.1f, r); }},
+    Entry{"air_brake", [](std::string_view, int r) { return AirBrake(r); }},
+    Entry{"air_release", [](std::string_view, int r) { return Spok(r); }},
+    Entry{"wiper_up", [](std::string_view, int r) { return Wiper(true, r); }},
+    Entry{"wiper_down", [](std::string_view, int r) { return Wiper(false, r); }},
+    Entry{"tick_on", [](std::string_view, int r) { return Relay(true, r); }},
+    Entry{"tick_off", [](std::string_view, int r) { return Relay(false, r); }},
     Entry{"click", [](std::string_view, int r) { return Tick(3000.0f, 0.15f, r); }},
     Entry{"coins_in", [](std::string_view, int r) { return Coins(true, 0.8f, r); }},
     Entry{"coins_out", [](std::string_view, int r) { return Coins(false, 0.6f, r); }},
@@ -163,6 +245,7 @@ constexpr std::array RECIPES{
     Entry{"rain_loop", [](std::string_view, int r) { return Rain(r); }},
     Entry{"shutter", [](std::string_view, int r) { return Shutter(r); }},
     Entry{"alarm_low", [](std::string_view, int r) { return Alarm(r); }},
+    Entry{"crossing_bell", [](std::string_view, int r) { return CrossingBell(r); }},
 };
 
 const Entry* Find(std::string_view clip) {

@@ -12,6 +12,10 @@ namespace ak {
 namespace {
 
 constexpr float DEAD_ZONE = 0.15f;
+constexpr float FLICK_PRESS = 0.6f;
+constexpr float FLICK_RELEASE = 0.4f;
+constexpr std::array<std::string_view, 4> FLICK_NAMES{"right stick left", "right stick right", "right stick up",
+                                                      "right stick down"};
 
 struct ButtonName {
     SDL_GameControllerButton button;
@@ -77,18 +81,32 @@ bool GameController::Handle(const SDL_Event& event, InputState& input) {
     }
 }
 
-void GameController::FeedAxes(InputState& input) const {
+void GameController::FeedAxes(InputState& input) {
     input.SetAxis("Horizontal", Axis(pad_, SDL_CONTROLLER_AXIS_LEFTX));
     input.SetAxis("Vertical", Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERRIGHT) - Axis(pad_, SDL_CONTROLLER_AXIS_TRIGGERLEFT));
+    FeedRightStick(Axis(pad_, SDL_CONTROLLER_AXIS_RIGHTX), Axis(pad_, SDL_CONTROLLER_AXIS_RIGHTY), input);
+}
+
+void GameController::FeedRightStick(float x, float y, InputState& input) {
+    const std::array<float, 4> reach{-x, x, -y, y};
+    for (std::size_t i = 0; i < reach.size(); ++i) {
+        const bool held = flicked_[i] ? reach[i] > FLICK_RELEASE : reach[i] > FLICK_PRESS;
+        if (held == flicked_[i]) continue;
+        flicked_[i] = held;
+        FeedNamed(FLICK_NAMES[i], held, input);
+    }
 }
 
 void GameController::FeedButton(SDL_GameControllerButton button, bool down, InputState& input) {
     for (const ButtonName& n : BUTTON_NAMES) {
-        if (n.button != button) continue;
-        for (const ControlBinding& b : ControlBindings::All()) {
-            if (b.padButton != n.name || b.key == KeyCode::None) continue;
-            down ? input.PressKey(b.key) : input.ReleaseKey(b.key);
-        }
+        if (n.button == button) FeedNamed(n.name, down, input);
+    }
+}
+
+void GameController::FeedNamed(std::string_view name, bool down, InputState& input) {
+    for (const ControlBinding& b : ControlBindings::All()) {
+        if (b.padButton != name || b.key == KeyCode::None) continue;
+        down ? input.PressKey(b.key) : input.ReleaseKey(b.key);
     }
 }
 

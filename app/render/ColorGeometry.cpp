@@ -43,6 +43,20 @@ void ColorGeometry::AddQuad(const Vector3& center, float size, const Color& colo
     Triangle(a, c, d);
 }
 
+void ColorGeometry::AddStreak(const Vector3& head, const Vector3& velocity, float lengthScale, float width,
+                              const Color& color, const Vector3& eye) {
+    const Vector3 tail = head - velocity * lengthScale;
+    const Vector3 along = head - tail;
+    Vector3 side = glm::cross(along, eye - head);
+    const float length = glm::length(side);
+    if (length < 1e-6f) return;  // seen end on: nothing to draw
+    side *= width * 0.5f / length;
+    const ColorVertex a{tail - side, color}, b{tail + side, color};
+    const ColorVertex c{head + side, color}, d{head - side, color};
+    Triangle(a, b, c);
+    Triangle(a, c, d);
+}
+
 void ColorGeometry::AddSegment(const Vector3& a, const Vector3& b, const Color& color) {
     segments_.insert(segments_.end(), {{a, color}, {b, color}});
 }

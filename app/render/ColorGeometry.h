@@ -1,6 +1,6 @@
 #pragma once
 // Unlit coloured geometry built each frame on the CPU: camera-facing strips for line renderers,
-// camera-facing quads for particles (triangles), and plain segments for debug lines.
+// camera-facing quads or streaks for particles (triangles), and plain segments for debug lines.
 
 #include <span>
 #include <vector>
@@ -22,6 +22,10 @@ public:
     void AddStrip(std::span<const Vector3> points, float startWidth, float endWidth, const Color& color, const Vector3& eye);
     // A square of `size` facing the camera (its right and up axes).
     void AddQuad(const Vector3& center, float size, const Color& color, const Vector3& right, const Vector3& up);
+    // A falling drop: a band of `width` from `head` back along `velocity` times lengthScale,
+    // turned to face `eye`.
+    void AddStreak(const Vector3& head, const Vector3& velocity, float lengthScale, float width, const Color& color,
+                   const Vector3& eye);
     void AddSegment(const Vector3& a, const Vector3& b, const Color& color);
     // The twelve edges of a unit box carried by `model`.
     void AddBoxEdges(const Matrix4& model, const Color& color);

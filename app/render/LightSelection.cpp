@@ -26,11 +26,13 @@ void FrameLights::Gather(const std::vector<Light*>& lights, float night) {
     directional.clear();
     local.clear();
     bool anyDirectional = false;
+    // Suns set as the sky turns to night, the scene's as the default one.
+    const float day = 1.0f - std::clamp(night, 0.0f, 1.0f);
     for (const Light* l : lights) {
         if (l->type == LightType::Directional) {
             anyDirectional = true;
-            if (l->intensity > 0.0f && directional.size() < MAX_DIRECTIONAL) {
-                directional.push_back({l->transform().forward(), Rgb(l->color, l->intensity)});
+            if (l->intensity * day > 0.0f && directional.size() < MAX_DIRECTIONAL) {
+                directional.push_back({l->transform().forward(), Rgb(l->color, l->intensity * day)});
             }
             continue;
         }
@@ -45,7 +47,7 @@ void FrameLights::Gather(const std::vector<Light*>& lights, float night) {
     }
     // A scene without any sun is lit by a default one so shapes read, fading as the sky turns to
     // night; a scene whose suns are all dark stays dark.
-    const float level = DEFAULT_SUN_LEVEL * (1.0f - std::clamp(night, 0.0f, 1.0f));
+    const float level = DEFAULT_SUN_LEVEL * day;
     if (!anyDirectional && level > 0.0f) directional.push_back({DEFAULT_SUN, Vector3(level)});
 }
 

@@ -2,8 +2,8 @@
 // The lights of a frame as the shaders take them, and the choice of the few that light one
 // draw: point and spot lights whose range reaches the draw's box, nearest first, at most
 // MAX_PER_DRAW. The sun is the first enabled directional light with some intensity (a default
-// one when the scene has none at all, dimmed by the sky's night blend); further directional
-// lights are added unshadowed.
+// one when the scene has none at all); every sun is dimmed by the sky's night blend, none is
+// left by full night. Further directional lights are added unshadowed.
 
 #include <cstddef>
 #include <vector>

@@ -42,6 +42,9 @@ constexpr float MIRROR_FAR = 300.0f;
 // The sky's light on up-facing surfaces by day and by night.
 const Vector3 SKY_DAY(0.10f, 0.13f, 0.18f);
 const Vector3 SKY_NIGHT(0.01f, 0.015f, 0.03f);
+// At a full lightning flash: the light it adds to every surface, and how white the view turns.
+const Vector3 FLASH_LIGHT(0.85f, 0.88f, 1.0f);
+constexpr float FLASH_OPACITY = 0.3f;
 
 Vector3 Rgb(const Color& c) { return {c.r, c.g, c.b}; }
 
@@ -63,6 +66,7 @@ SceneRenderer::SceneRenderer()
       depth_(shaders::DEPTH_VS, shaders::DEPTH_FS),
       color_(shaders::COLOR_VS, shaders::COLOR_FS),
       sky_(shaders::SKY_VS, shaders::SKY_FS),
+      flash_(shaders::SKY_VS, shaders::FLASH_FS),
       shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false),
       mirror_(MIRROR_WIDTH, MIRROR_HEIGHT, true) {
     glGenVertexArrays(1, &skyVao_);
@@ -167,6 +171,7 @@ void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
     }
     if (debugView_) AddDebug(scene);
     DrawColorGeometry(view.viewProj);
+    DrawFlash();
     glBindVertexArray(0);
     glUseProgram(0);
 }
@@ -261,7 +266,9 @@ void SceneRenderer::SetUpLit(const View& view) {
     lit_.Set("uViewProj", view.viewProj);
     lit_.Set("uShadowMatrix", shadowMatrix_);
     lit_.Set("uCameraPos", view.eye);
-    lit_.Set("uAmbient", Rgb(settings.ambientLight));
+    // Lightning lights every surface in its own colours before the flash's veil goes over all.
+    const float flash = std::clamp(settings.flash, 0.0f, 1.0f);
+    lit_.Set("uAmbient", Rgb(settings.ambientLight) * settings.ambientIntensity + FLASH_LIGHT * flash);
     const float night = SkyBlend();
     lit_.Set("uSkyLight", SKY_DAY * (1.0f - night) + SKY_NIGHT * night);
     lit_.Set("uFogDensity", settings.fog ? settings.fogDensity : 0.0f);
@@ -380,10 +387,32 @@ void SceneRenderer::AddLine(const LineRenderer& line, const Vector3& eye) {
 }
 
 void SceneRenderer::AddParticles(const ParticleSystem& particles, const Camera& camera) {
+    if (particles.lengthScale > 0.0f) {
+        const Vector3 eye = camera.transform().position();
+        for (const ParticleSystem::Particle& p : particles.particles()) {
+            stream_.AddStreak(particles.WorldPosition(p), particles.WorldVelocity(p), particles.lengthScale, p.size, p.color, eye);
+        }
+        return;
+    }
     const Vector3 right = camera.transform().right(), up = camera.transform().up();
     for (const ParticleSystem::Particle& p : particles.particles()) {
-        stream_.AddQuad(p.position, p.size, p.color, right, up);
+        stream_.AddQuad(particles.WorldPosition(p), p.size, p.color, right, up);
     }
+}
+
+void SceneRenderer::DrawFlash() {
+    const float flash = std::clamp(RenderSettings::Current().flash, 0.0f, 1.0f);
+    if (flash <= 0.0f) return;
+    // Over the whole view, under the interface: the lightning's white, a little blue.
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    flash_.Use();
+    flash_.Set("uColor", Color{0.93f, 0.95f, 1.0f, flash * FLASH_OPACITY});
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glEnable(GL_DEPTH_TEST);
+    ++drawCalls_;
 }
 
 void SceneRenderer::AddDebug(const SceneCollector& scene) {

@@ -10,7 +10,9 @@
 // content/textures), "_EmissionColor" added unlit (times the texture). Lighting: ambient and
 // sky light from RenderSettings (ambient colour, the sky's "_Blend"), the sun (FrameLights)
 // with a shadow map that follows the camera, and per draw the nearest point and spot lights
-// that reach it. Fog as RenderSettings says. A mirror surface ("_Mirror") near the eye shows
+// that reach it, the ambient at RenderSettings' intensity. Fog as RenderSettings says; its flash
+// (lightning) whitens the whole view before the interface is drawn. Particles are squares facing
+// the camera, or streaks along their velocity when their system says so (rain). A mirror surface ("_Mirror") near the eye shows
 // the road behind, drawn first into a small texture from the glass looking back.
 
 #include <memory>
@@ -76,11 +78,14 @@ private:
     void AddParticles(const ParticleSystem& particles, const Camera& camera);
     void AddDebug(const SceneCollector& scene);
     void DrawColorGeometry(const Matrix4& viewProj);
+    // The render settings' flash (lightning) over the drawn scene.
+    void DrawFlash();
 
     GlProgram lit_;
     GlProgram depth_;
     GlProgram color_;
     GlProgram sky_;
+    GlProgram flash_;
     GLuint skyVao_ = 0;
     GLuint instanceBuffer_ = 0;
     std::size_t instanceCapacity_ = 0;

@@ -113,7 +113,7 @@ void main() {
     vec4 texel = uHasTex != 0 ? texture(uTex, vUv + uTexOffset) : vec4(1.0);
     base *= texel;
     if (uGround != 0) base.rgb *= GroundPattern(vWorld);
-    vec3 c = base.rgb * light + uEmission * texel.rgb;
+    vec3 c = base.rgb * light + uEmission * texel.rgb * vColor.rgb;
     fragColor = vec4(mix(uFogColor, c, vFog), base.a);
 })";
 
@@ -169,5 +169,11 @@ void main() {
     vec3 sky = up >= 0.0 ? mix(horizon, zenith, pow(up, 0.6)) : horizon * (0.75 + 0.25 * (1.0 + up));
     fragColor = vec4(sky, 1.0);
 })";
+
+// A flat colour over the whole view (with SKY_VS's full-screen triangle): the lightning flash.
+inline constexpr const char* FLASH_FS = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() { fragColor = uColor; })";
 
 }  // namespace ak::shaders

@@ -6,6 +6,7 @@
 #include "engine/anim/AnimatorParameter.h"
 #include "engine/anim/AnimatorState.h"
 #include "engine/anim/AnimatorTransition.h"
+#include "engine/anim/ParameterBlink.h"
 #include "engine/anim/PartRig.h"
 #include "engine/core/TypeRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterAnimationTypes() {
     TypeRegistry::Register<AnimationEvent>();
     TypeRegistry::Register<Animation>();
     TypeRegistry::Register<PartRig>();
+    TypeRegistry::Register<ParameterBlink>();
 }
 
 }  // namespace ak

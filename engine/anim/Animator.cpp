@@ -32,7 +32,12 @@ const char* TypeName(const std::variant<float, int, bool>& v) {
 void Animator::Describe(TypeInfo<Animator>& t) {
     t.Field("speed", &Animator::speed)
      .Field("unscaledTime", &Animator::unscaledTime)
+     .Field("keepAnimatorStateOnDisable", &Animator::keepAnimatorStateOnDisable)
      .Operation("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
+}
+
+void Animator::OnDisable() {
+    if (!keepAnimatorStateOnDisable) layers_.clear();
 }
 
 // ---- states ---------------------------------------------------------------------------------

@@ -48,6 +48,9 @@ public:
     // Playback speed of every layer; negative runs backwards.
     float speed = 1.0f;
     bool unscaledTime = false;
+    // Off: disabling forgets what each layer plays, so enabling starts the default states from
+    // their beginnings (lamps switched on together blink together).
+    bool keepAnimatorStateOnDisable = true;
 
     static void Describe(TypeInfo<Animator>& t);
 
@@ -68,6 +71,7 @@ public:
 
 protected:
     void LateUpdate() override;
+    void OnDisable() override;
 
 private:
     using Value = std::variant<float, int, bool>;

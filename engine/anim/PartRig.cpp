@@ -42,6 +42,7 @@ bool PartRig::Bind() {
         if (b.transform) {
             b.restPosition = b.transform->localPosition();
             b.restRotation = b.transform->localRotation();
+            b.restScale = b.transform->localScale();
         } else {
             Log::Warning("PartRig on ", gameObject().name(), ": rig '", rig, "' has no part '", name, "' below it");
         }
@@ -69,8 +70,12 @@ void PartRig::LateUpdate() {
         if (!pose) {
             b.transform->SetLocalPosition(b.restPosition);
             b.transform->SetLocalRotation(b.restRotation);
+            b.transform->SetLocalScale(b.restScale);
             continue;
         }
+        const float pass = t - std::floor(t);
+        const bool shown = pass >= pose->shownFrom && pass < pose->shownTo;
+        b.transform->SetLocalScale(shown ? b.restScale : Vector3(0.0f));
         const float wave = std::sin(2.0f * std::numbers::pi_v<float> * (pose->cycles * t + pose->phase));
         const Vector3 angles = pose->rot + pose->swing * wave + pose->sweep * once;
         b.transform->SetLocalRotation(b.restRotation * Quat::Euler(angles));

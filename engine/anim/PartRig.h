@@ -37,6 +37,7 @@ private:
         Transform* transform = nullptr;
         Vector3 restPosition{0.0f};
         Quaternion restRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Vector3 restScale{1.0f};
     };
 
     bool Bind();

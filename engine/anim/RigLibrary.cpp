@@ -35,6 +35,9 @@ PartPose ReadPose(const std::string& part, const json& pose, const std::string& 
     p.slide = Vec(pose, "slide", path);
     p.phase = Number(pose, "phase", path, 0.0f);
     p.cycles = Number(pose, "cycles", path, 1.0f);
+    const auto shown = Floats<2>(pose, "shown", path, {0, 1});
+    p.shownFrom = shown[0];
+    p.shownTo = shown[1];
     return p;
 }
 

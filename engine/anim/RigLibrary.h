@@ -10,6 +10,8 @@
 //
 //   rotation = rest × Euler(rot + swing·sin(2π(cycles·t + phase)) + sweep·clamp01(t))
 //   position = rest + move + bob·|sin(2π(cycles·t + phase))| + slide·clamp01(t)
+//   scale    = rest while "shown": [from, to] holds the pass's fraction of t (from ≤ it < to),
+//              zero outside it: a lamp that is lit for part of each pass
 //
 // "cycles" defaults to 1. A state the rig does not name uses "*", else the rest pose; a part a
 // state does not name rests. A bad file writes one log line naming the place and adds no rig.
@@ -30,6 +32,8 @@ struct PartPose {
     Vector3 move{0.0f}, bob{0.0f}, slide{0.0f};
     float phase = 0.0f;
     float cycles = 1.0f;
+    float shownFrom = 0.0f;
+    float shownTo = 1.0f;
 };
 
 struct RigDefinition {

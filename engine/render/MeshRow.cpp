@@ -6,20 +6,32 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/Instantiate.h"
 
 namespace ak {
 
 void MeshRow::OnCreate() {
     for (int i = 0; i < count; ++i) {
         const float k = static_cast<float>(i);
-        GameObject& copy = GameObject::Create(gameObject().name() + "-" + std::to_string(i), transform());
+        GameObject& copy = MakeCopy(i);
         copy.SetStatic(gameObject().isStatic());
         copy.SetLayer(gameObject().layer());
         copy.transform().SetLocalPosition(step * k);
         copy.transform().SetLocalRotation(Quat::Euler(rotation + turnStep * k));
-        copy.AddComponent<MeshFilter>().mesh = mesh;
-        copy.AddComponent<MeshRenderer>().sharedMaterials = materials;
     }
+}
+
+GameObject& MeshRow::MakeCopy(int index) const {
+    std::string name = gameObject().name() + "-" + std::to_string(index);
+    if (GameObject* from = original.Get()) {
+        GameObject& copy = Instantiate(*from, &transform());
+        copy.SetName(std::move(name));
+        return copy;
+    }
+    GameObject& copy = GameObject::Create(std::move(name), transform());
+    copy.AddComponent<MeshFilter>().mesh = mesh;
+    copy.AddComponent<MeshRenderer>().sharedMaterials = materials;
+    return copy;
 }
 
 }  // namespace ak

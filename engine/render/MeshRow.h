@@ -3,20 +3,27 @@
 // file. When created it adds `count` children named "<object>-0", "<object>-1", ... holding a
 // MeshFilter of `mesh` and a MeshRenderer of `materials`: the first at this object's origin,
 // each next one `step` further in this object's space and turned `turnStep` degrees more than
-// the one before (after `rotation`). They are static when this object is.
+// the one before (after `rotation`). They are static when this object is. With `original` set
+// (a template: a lamp with its light) each copy is an instance of it instead, mesh and
+// materials unused; only the copy's root takes the static flag, so a part that is switched on
+// and off (the light) keeps its own.
 
 #include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
 namespace ak {
 
+class GameObject;
+
 class MeshRow : public Component {
 public:
+    Ref<GameObject> original;
     Mesh mesh;
     std::vector<std::shared_ptr<Material>> materials;
     int count = 1;
@@ -25,7 +32,8 @@ public:
     Vector3 turnStep{0.0f};  // degrees
 
     static void Describe(TypeInfo<MeshRow>& t) {
-        t.Field("mesh", &MeshRow::mesh)
+        t.Field("original", &MeshRow::original)
+            .Field("mesh", &MeshRow::mesh)
             .Field("materials", &MeshRow::materials)
             .Field("count", &MeshRow::count)
             .Field("step", &MeshRow::step)
@@ -35,6 +43,9 @@ public:
 
 protected:
     void OnCreate() override;
+
+private:
+    GameObject& MakeCopy(int index) const;
 };
 
 }  // namespace ak

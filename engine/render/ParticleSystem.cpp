@@ -42,17 +42,31 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Emit(float dt) {
     pendingEmission_ += std::max(emissionRateOverTime, 0.0f) * dt;
-    const Vector3 origin = transform().position();
     for (; pendingEmission_ >= 1.0f; pendingEmission_ -= 1.0f) {
         if (particleCount() >= maxParticles) continue;
         Particle p;
-        p.position = origin;
-        p.velocity = RandomDirection() * startSpeed;
+        p.position = EmitPoint();
+        p.velocity = EmitVelocity();
         p.size = startSize;
         p.color = startColor;
         p.remainingLifetime = p.startLifetime = startLifetime;
         particles_.push_back(p);
     }
+}
+
+// Local particles live in the object's own space, so they take its points and directions as they are.
+Vector3 ParticleSystem::EmitPoint() {
+    const bool local = simulationSpace == ParticleSystemSimulationSpace::Local;
+    if (shapeBox == Vec3::Zero) return local ? Vec3::Zero : transform().position();
+    const Vector3 point(random_.Range(-0.5f, 0.5f) * shapeBox.x, random_.Range(-0.5f, 0.5f) * shapeBox.y,
+                        random_.Range(-0.5f, 0.5f) * shapeBox.z);
+    return local ? point : transform().TransformPoint(point);
+}
+
+Vector3 ParticleSystem::EmitVelocity() {
+    if (direction == Vec3::Zero) return RandomDirection() * startSpeed;
+    const bool local = simulationSpace == ParticleSystemSimulationSpace::Local;
+    return glm::normalize(local ? direction : transform().TransformDirection(direction)) * startSpeed;
 }
 
 Vector3 ParticleSystem::RandomDirection() {
@@ -65,12 +79,20 @@ Vector3 ParticleSystem::RandomDirection() {
     }
 }
 
+Vector3 ParticleSystem::WorldPosition(const Particle& p) const {
+    return simulationSpace == ParticleSystemSimulationSpace::Local ? transform().TransformPoint(p.position) : p.position;
+}
+
+Vector3 ParticleSystem::WorldVelocity(const Particle& p) const {
+    return simulationSpace == ParticleSystemSimulationSpace::Local ? transform().TransformDirection(p.velocity) : p.velocity;
+}
+
 Bounds ParticleSystem::bounds() const {
     if (particles_.empty()) return Bounds(transform().position(), Vec3::Zero);
-    Bounds box(particles_.front().position, Vec3::Zero);
+    Bounds box(WorldPosition(particles_.front()), Vec3::Zero);
     float largest = 0.0f;
     for (const Particle& p : particles_) {
-        box.Encapsulate(p.position);
+        box.Encapsulate(WorldPosition(p));
         largest = std::max(largest, p.size);
     }
     box.Expand(largest);
@@ -87,6 +109,10 @@ void ParticleSystem::Describe(TypeInfo<ParticleSystem>& t) {
      .Field("startColor", &ParticleSystem::startColor)
      .Field("maxParticles", &ParticleSystem::maxParticles)
      .Field("randomSeed", &ParticleSystem::randomSeed)
+     .Field("simulationSpace", &ParticleSystem::simulationSpace)
+     .Field("shapeBox", &ParticleSystem::shapeBox)
+     .Field("direction", &ParticleSystem::direction)
+     .Field("lengthScale", &ParticleSystem::lengthScale)
      .Operation("Play", &ParticleSystem::Play)
      .Operation("Stop", &ParticleSystem::Stop)
      .Operation("Clear", &ParticleSystem::Clear);

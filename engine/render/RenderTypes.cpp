@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"

@@ -1,5 +1,6 @@
 #include "game/core/BusElementAssistant.h"
 
+#include <array>
 #include <cmath>
 
 #include "engine/anim/Animator.h"
@@ -12,11 +13,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/core/StroboController.h"
 #include "game/infra/ObjectPool.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/save/SaveStoreManager.h"
 #include "game/traffic/AIManager.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIToggleSprite.h"
 #include "packages/audio/AudioToolkit.h"
 #include "packages/savefile/SaveFile.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -30,6 +33,13 @@ BusElementAssistant* Bus() { return BusElementAssistant::_Instance.Get(); }
 void SetActive(const Ref<GameObject>& object, bool active) {
     if (GameObject* o = object.Get()) o->SetActive(active);
 }
+
+bool IsShown(const Ref<GameObject>& object) {
+    const GameObject* o = object.Get();
+    return o && o->activeSelf();
+}
+
+void Flip(const Ref<GameObject>& object) { SetActive(object, !IsShown(object)); }
 
 // An element of a per-choice table (liveries, rims, bumpers), or null for a number it lacks.
 // A scene without the table (a test road) has nothing to apply and says nothing.
@@ -75,6 +85,35 @@ void BusElementAssistant::Describe(TypeInfo<BusElementAssistant>& t) {
         .Field("bumperRear", &BusElementAssistant::bumperRear)
         .Field("supirGO", &BusElementAssistant::supirGO)
         .Field("sceneTilangGO", &BusElementAssistant::sceneTilangGO)
+        .Field("strobo", &BusElementAssistant::strobo)
+        .Field("sideMirror", &BusElementAssistant::sideMirror)
+        .Field("wiperAnim", &BusElementAssistant::wiperAnim)
+        .Field("lights", &BusElementAssistant::lights)
+        .Field("lightFlare1", &BusElementAssistant::lightFlare1)
+        .Field("lightFlare2", &BusElementAssistant::lightFlare2)
+        .Field("AddLight", &BusElementAssistant::AddLight)
+        .Field("lampMaterial", &BusElementAssistant::lampMaterial)
+        .Field("spawnerAdd", &BusElementAssistant::spawnerAdd)
+        .Field("spawnerRemove", &BusElementAssistant::spawnerRemove)
+        .Field("spawnerLabel", &BusElementAssistant::spawnerLabel)
+        .Field("binarSeinKiri", &BusElementAssistant::binarSeinKiri)
+        .Field("binarSeinKanan", &BusElementAssistant::binarSeinKanan)
+        .Field("seinKiri", &BusElementAssistant::seinKiri)
+        .Field("seinKanan", &BusElementAssistant::seinKanan)
+        .Field("stroboToggle", &BusElementAssistant::stroboToggle)
+        .Field("stroboController", &BusElementAssistant::stroboController)
+        .Operation("ToggleLight", &BusElementAssistant::ToggleLight)
+        .Operation("CheckLight", &BusElementAssistant::CheckLight)
+        .Operation("SetLampOn", &BusElementAssistant::SetLampOn)
+        .Operation("ToggleSeinKanan", &BusElementAssistant::ToggleSeinKanan)
+        .Operation("ToggleSeinKiri", &BusElementAssistant::ToggleSeinKiri)
+        .Operation("ToggleEmergency", &BusElementAssistant::ToggleEmergency)
+        .Operation("ToggleWiper", &BusElementAssistant::ToggleWiper)
+        .Operation("SetAirBrake", &BusElementAssistant::SetAirBrake)
+        .Operation("Spok2", &BusElementAssistant::Spok2)
+        .Operation("SetSpok2", &BusElementAssistant::SetSpok2)
+        .Operation("ToggleStrobo", &BusElementAssistant::ToggleStrobo)
+        .Operation("ToggleSpawner", &BusElementAssistant::ToggleSpawner)
         .Operation("ToggleDoor", &BusElementAssistant::Door)
         .Operation("ToggleDoorButton", &BusElementAssistant::ShowDoorButton)
         .Operation("ContinueLastSession", &BusElementAssistant::Resume)
@@ -296,6 +335,116 @@ void BusElementAssistant::SoundTelolet(int number) {
     OnTelolet.Raise();
 }
 
+// ---- controls and effects ------------------------------------------------------------------
+
+bool BusElementAssistant::InCabinView() {
+    const BusElementAssistant* bus = Bus();
+    const VehicleCamera* camera = bus ? bus->cam.Get() : nullptr;
+    return camera && camera->currentMode() == VehicleCamera::CABIN;
+}
+
+void BusElementAssistant::ToggleLight() {
+    lightIndex = (lightIndex + 1) % 3;
+    switch (lightIndex) {
+    case 2:
+        Log::Info("远光");
+        SetMyLightScale(3.0f, 3.0f, 3.0f);
+        break;
+    case 1:
+        SetActive(lights, true);
+        Log::Info("近光");
+        SetMyLightScale(2.0f, 2.0f, 2.0f);
+        break;
+    default:
+        Log::Info("默认");
+        SetActive(lights, false);
+        SetMyLightScale(2.0f, 2.0f, 2.0f);
+        break;
+    }
+}
+
+void BusElementAssistant::CheckLight(bool b) {
+    if (lightIndex == 0) SetActive(lights, b);
+    if (b) SetMyLightScale(4.0f, 4.0f, 4.0f);
+    else if (lightIndex == 1) SetMyLightScale(2.0f, 2.0f, 3.0f);
+    else SetMyLightScale(3.0f, 3.0f, 3.0f);
+}
+
+void BusElementAssistant::SetMyLightScale(float a, float b, float c) {
+    if (GameObject* volume = AddLight.Get()) volume->transform().SetLocalScale({a, b, c});
+}
+
+// The lamp glass shows its lit half and glows: the renderer adds the emission colour, so an unlit
+// lamp carries black.
+void BusElementAssistant::SetLampOn(bool b) {
+    if (!lampMaterial) return;
+    const bool lit = b || lightIndex > 0;
+    lampMaterial->SetMainTextureOffset(lit ? Vector2(0.0f, LIT_HALF) : Vector2(0.0f));
+    lampMaterial->SetColor("_EmissionColor", lit ? Color{1.0f, 0.97f, 0.88f, 1.0f} : Color::Black());
+}
+
+void BusElementAssistant::ToggleSein(const Ref<GameObject>& lamp, const Ref<GameObject>& glow,
+                                     const Ref<GameObject>& otherLamp, const Ref<GameObject>& otherGlow) {
+    SetActive(otherLamp, false);
+    SetActive(otherGlow, false);
+    if (emergency) {
+        emergency = false;
+        SetActive(lamp, true);
+        SetActive(glow, true);
+        return;
+    }
+    Flip(lamp);
+    SetActive(glow, IsShown(lamp));
+}
+
+void BusElementAssistant::ToggleSeinKanan() { ToggleSein(seinKanan, binarSeinKanan, seinKiri, binarSeinKiri); }
+void BusElementAssistant::ToggleSeinKiri() { ToggleSein(seinKiri, binarSeinKiri, seinKanan, binarSeinKanan); }
+
+void BusElementAssistant::ToggleEmergency() {
+    const std::array<Ref<GameObject>, 4> all{seinKiri, seinKanan, binarSeinKiri, binarSeinKanan};
+    for (const Ref<GameObject>& o : all) SetActive(o, false);
+    emergency = !emergency;
+    if (!emergency) return;
+    for (const Ref<GameObject>& o : all) SetActive(o, true);
+}
+
+void BusElementAssistant::ToggleWiper() {
+    if (Animator* anim = wiperAnim.Get()) anim->SetBool("BoolOn", !anim->GetBool("BoolOn"));
+}
+
+void BusElementAssistant::SetAirBrake() { AudioToolkit::Play("Bus_Brake"); }
+void BusElementAssistant::Spok2() { AudioToolkit::Play("Spok2"); }
+void BusElementAssistant::SetSpok2() { AudioToolkit::Play("Spok2", InCabinView() ? 0.5f : 1.0f); }
+
+void BusElementAssistant::ToggleStrobo() {
+    const int pattern = SaveStoreManager::USED_STROBO();
+    if (pattern < 0) {
+        Log::Info("没有使用条件");
+        return;
+    }
+    Flip(strobo);
+    if (StroboController* controller = stroboController.Get()) controller->SetVariation(pattern);
+    if (UIToggleSprite* picture = stroboToggle.Get()) picture->Toggle();
+}
+
+void BusElementAssistant::ToggleSpawner() {
+    Flip(spawnerAdd);
+    Flip(spawnerRemove);
+    if (Text* label = spawnerLabel.Get()) label->SetText(std::string("AI\n") + (IsShown(spawnerAdd) ? "True" : "False"));
+}
+
+void BusElementAssistant::CabinViewSelected() {
+    SetActive(sideMirror, SaveStoreManager::Spion());
+    SetActive(lightFlare1, false);
+    SetActive(lightFlare2, false);
+}
+
+void BusElementAssistant::TopViewSelected() {
+    SetActive(sideMirror, false);
+    SetActive(lightFlare1, true);
+    SetActive(lightFlare2, true);
+}
+
 // ---- lifecycle ------------------------------------------------------------------------------
 
 void BusElementAssistant::OnCreate() {
@@ -312,6 +461,8 @@ void BusElementAssistant::OnEnable() {
     SetActive(bodySHD, !doubleDecker);
     passengerFee = doubleDecker ? 350 : 225;
     ApplyLooks();
+    VehicleCamera::OnCabinView.Add(this, &BusElementAssistant::CabinViewSelected);
+    VehicleCamera::OnTopView.Add(this, &BusElementAssistant::TopViewSelected);
 }
 
 void BusElementAssistant::ApplyLooks() {
@@ -353,6 +504,8 @@ void BusElementAssistant::OnDisable() {
     GameManager::OnTripStart.Remove(this, &BusElementAssistant::Reset);
     GameManager::OnTripEnd.Remove(this, &BusElementAssistant::TerminalStop);
     GameManager::OnTripEnd.Remove(this, &BusElementAssistant::EraseSession);
+    VehicleCamera::OnCabinView.Remove(this, &BusElementAssistant::CabinViewSelected);
+    VehicleCamera::OnTopView.Remove(this, &BusElementAssistant::TopViewSelected);
     // Before its first frame the bus has read no tank and started no clock: saving then would
     // write a tank of 0 and a play time counted from the clock's epoch over what is stored.
     if (!started_) return;

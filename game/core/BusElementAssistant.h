@@ -25,7 +25,9 @@ namespace ak {
 class Animator;
 class Image;
 class MeshFilter;
+class StroboController;
 class Text;
+class UIToggleSprite;
 class VehicleCamera;
 class VehicleController;
 
@@ -85,6 +87,28 @@ public:
     Ref<GameObject> supirGO;
     Ref<GameObject> sceneTilangGO;
 
+    // ---- controls and effects ----
+    static constexpr float LIT_HALF = 0.56f;  // where the lamp texture's lit half starts (v)
+    Ref<GameObject> strobo;
+    Ref<GameObject> sideMirror;
+    Ref<Animator> wiperAnim;
+    Ref<GameObject> lights;
+    Ref<GameObject> lightFlare1;
+    Ref<GameObject> lightFlare2;
+    Ref<GameObject> AddLight;
+    int lightIndex = 0;  // 0 off, 1 low beam, 2 high beam
+    std::shared_ptr<Material> lampMaterial;
+    Ref<GameObject> spawnerAdd;
+    Ref<GameObject> spawnerRemove;
+    Ref<Text> spawnerLabel;
+    Ref<GameObject> binarSeinKiri;
+    Ref<GameObject> binarSeinKanan;
+    Ref<GameObject> seinKiri;
+    Ref<GameObject> seinKanan;
+    bool emergency = false;
+    Ref<UIToggleSprite> stroboToggle;
+    Ref<StroboController> stroboController;
+
     static void Describe(TypeInfo<BusElementAssistant>& t);
 
     // ---- static accessors on the live bus ----
@@ -119,6 +143,23 @@ public:
     // (calling children, answering buses) once, also while the same tune still plays.
     void Telolet1On();
     void Telolet2On();
+    // Whether the bus's camera is in its cabin view (the wipers are heard only there).
+    static bool InCabinView();
+
+    // ---- controls and effects (bound by the scene to buttons and animation events) ----
+    void ToggleLight();
+    void CheckLight(bool b);
+    void SetMyLightScale(float a, float b, float c);
+    void SetLampOn(bool b);
+    void ToggleSeinKanan();
+    void ToggleSeinKiri();
+    void ToggleEmergency();
+    void ToggleWiper();
+    void SetAirBrake();
+    void Spok2();
+    void SetSpok2();
+    void ToggleStrobo();
+    void ToggleSpawner();
 
     // ---- event handlers ----
     void Reset();
@@ -142,6 +183,11 @@ private:
     void ShowDoorButton(bool b);
     Routine DropOffPassenger();
     void SoundTelolet(int number);
+    // The camera-view handlers: the cabin's side mirror, the flares seen from outside.
+    void CabinViewSelected();
+    void TopViewSelected();
+    void ToggleSein(const Ref<GameObject>& lamp, const Ref<GameObject>& glow, const Ref<GameObject>& otherLamp,
+                    const Ref<GameObject>& otherGlow);
 
     bool started_ = false;  // Start has run: the tank and the play clock are set
 };

@@ -2,6 +2,12 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/core/BusElementAssistant.h"
+#include "game/core/CopyWheel.h"
+#include "game/core/LineRenderSmoke.h"
+#include "game/core/SeinSound.h"
+#include "game/core/StrobeLightController.h"
+#include "game/core/StroboController.h"
+#include "game/core/WiperSound.h"
 #include "game/core/GameManager.h"
 #include "game/core/IntereriorChair.h"
 #include "game/core/MoneyManager.h"
@@ -28,6 +34,7 @@
 #include "game/passengers/TerminalBehaviour.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
+#include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
 #include "game/traffic/AISpawner.h"
@@ -50,6 +57,7 @@
 #include "game/ui/UIButton.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIToggleSprite.h"
+#include "game/world/WorldTypes.h"
 #include "packages/vehicle/VehicleTypes.h"
 
 namespace ak {
@@ -59,6 +67,12 @@ void RegisterGameTypes() {
     RegisterVehicleTypes();
     TypeRegistry::Register<GameManager>();
     TypeRegistry::Register<BusElementAssistant>();
+    TypeRegistry::Register<SeinSound>();
+    TypeRegistry::Register<WiperSound>();
+    TypeRegistry::Register<StroboController>();
+    TypeRegistry::Register<StrobeLightController>();
+    TypeRegistry::Register<LineRenderSmoke>();
+    TypeRegistry::Register<CopyWheel>();
     TypeRegistry::Register<IntereriorChair>();
     TypeRegistry::Register<MoneyManager>();
     TypeRegistry::Register<UIManager>();
@@ -101,9 +115,11 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TerminalBehaviour>();
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
+    TypeRegistry::Register<TrainGate>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();
+    RegisterWorldTypes();
     VehicleWiring::Connect();
 }
 

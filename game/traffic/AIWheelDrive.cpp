@@ -10,6 +10,7 @@
 #include "engine/physics/WheelCollider.h"
 #include "game/infra/FaceLevel.h"
 #include "game/infra/ObjectPool.h"
+#include "game/road/StopLines.h"
 #include "game/traffic/AIManager.h"
 #include "game/traffic/Waypoint.h"
 
@@ -129,15 +130,16 @@ void AIWheelDrive::Update() {
 void AIWheelDrive::Sense() {
     avoiding = false;
     float swerve = 0.0f;
-    const bool hit = canAvoid ? Cast(SWERVE_RAYS, std::size(SWERVE_RAYS), swerve)
-                              : Cast(BRAKE_RAYS, std::size(BRAKE_RAYS), swerve);
+    const bool stop = StopLineAhead();
+    const bool hit = stop || (canAvoid ? Cast(SWERVE_RAYS, std::size(SWERVE_RAYS), swerve)
+                                       : Cast(BRAKE_RAYS, std::size(BRAKE_RAYS), swerve));
     if (!hit) {
         braking = false;
         const bool sharpTurn = currentSpeed > COAST_ABOVE_KMH && std::abs(targetSteerAngle) > maxAngle * 0.5f;
         targetTorque = currentSpeed >= maxSpeed || sharpTurn ? 0.0f : maxTorque;
         return;
     }
-    if (canAvoid) {
+    if (canAvoid && !stop) {
         avoiding = true;
         targetSteerAngle = swerve * maxAngle;
         return;
@@ -154,6 +156,14 @@ bool AIWheelDrive::Cast(const Ray* rays, int count, float& swerve) const {
         swerve = rays[i].swerve;
     }
     return any;
+}
+
+bool AIWheelDrive::StopLineAhead() const {
+    for (const Vector3& line : StopLines::Now()) {
+        const Vector3 local = transform().InverseTransformPoint(line);
+        if (local.z > 0.0f && local.z < longRayLength + STOP_MARGIN && std::abs(local.x) < STOP_HALF_WIDTH) return true;
+    }
+    return false;
 }
 
 bool AIWheelDrive::Hits(float angle, float length) const {

@@ -1,6 +1,8 @@
 #pragma once
 // The ordinary traffic car: rolls on wheel colliders, steers towards its current waypoint and
 // probes the road ahead with rays, either swerving (canAvoid) or braking for what it meets.
+// A stop line (StopLines: a closed level crossing) just ahead brakes it in either mode, as a
+// swerving car would otherwise drive round a lowered barrier.
 // Each frame, in order: sense obstacles, steer towards the waypoint, check arrival, drive the
 // wheels. Cars come from the traffic manager's pool and go back to it through Recycling, or all
 // together through the manager's bulk recycling; a removal still pending when the car goes back
@@ -26,6 +28,10 @@ class AIWheelDrive : public Component {
 public:
     static constexpr float COAST_ABOVE_KMH = 10.0f;  // sharp turns are coasted above this speed
     static constexpr float SWERVE_ARRIVAL = 3.0f;    // arrival distance factor while swerving
+    // A stop line brakes the car from this far beyond its long rays, so it stands before the
+    // rays would find the barrier and a swerving car steer round it.
+    static constexpr float STOP_MARGIN = 4.0f;
+    static constexpr float STOP_HALF_WIDTH = 3.0f;   // m to either side of the car's heading
 
     float maxAngle = 30.0f;
     float maxTorque = 300.0f;
@@ -88,6 +94,8 @@ private:
     // Casts the rays in order; returns whether any hit and the swerve factor of the last hit.
     bool Cast(const Ray* rays, int count, float& swerve) const;
     bool Hits(float angle, float length) const;
+    // A stop line (a closed crossing) on the car's path within its long rays and STOP_MARGIN.
+    bool StopLineAhead() const;
     void SteerTowardsWaypoint();
     void CheckArrival();
     void DriveWheels();

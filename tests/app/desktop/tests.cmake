@@ -17,3 +17,7 @@ ak_window_test(NAME trip_window LABEL hud TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/Tr
 ak_test(NAME test_horns_desktop LABEL controls LIBS ak_app SOURCES
   ${AK_TEST_DIR}/HornSoundsTest.cpp
   ${AK_TEST_DIR}/HornKeysTest.cpp)
+# Screenshots of the bus's lights and effects at night (docs/controls.md); built, not run by ctest.
+add_executable(controls_shots ${AK_TEST_DIR}/ControlsShots.cpp)
+target_link_libraries(controls_shots PRIVATE ak_app)
+ak_test(NAME test_controls_keys LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR}/BusEffectsKeysTest.cpp)

@@ -32,13 +32,14 @@ tampered exit=4
 # The same drive recorded in the window (under Xvfb) replays headless to the same transcript,
 # and a window run takes the headless step by default. The drive's step is longer (each frame
 # drawn costs), the replay takes it from the recording. Mesa and dbus keep allocations that the
-# sanitizer cannot name by frame in this process, so leak checking is off here.
+# sanitizer cannot name by frame in this process, so leak checking is off here. It takes 3 to
+# 5 minutes under the sanitizer and more on a loaded machine (300 s ran out at a load of 125).
 find_program(AK_XVFB_RUN xvfb-run)
 if(AK_XVFB_RUN)
   add_test(NAME drives_window_replay
            COMMAND ${AK_XVFB_RUN} -a -s "-screen 0 1280x720x24" sh ${AK_TEST_DIR}/replay.sh $<TARGET_FILE:antarkota>
                    ${AK_TEST_DIR}/to-halte.txt ${CMAKE_CURRENT_BINARY_DIR}/drives-window --desktop --dt 0.05)
-  set_tests_properties(drives_window_replay PROPERTIES LABELS drives TIMEOUT 300
+  set_tests_properties(drives_window_replay PROPERTIES LABELS drives TIMEOUT 900
     ENVIRONMENT "MESA_SHADER_CACHE_DISABLE=true;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0"
     PASS_REGULAR_EXPRESSION [[step 0.0222222228
 recorded exit=0

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 const char* const HUD_SPRITES[] = {
     "door-open", "door-close", "power-on", "power-off", "wiper-on", "wiper-off",
     "headlight-off", "headlight-low", "headlight-high", "indicator-left", "indicator-right", "hazard",
+    "strobe-on", "strobe-off",
     "horn", "telolet", "sound-on", "sound-off", "mirror-on", "mirror-off", "tree-on", "tree-off",
     "notification-on", "notification-off", "pause", "play", "options", "close", "ok", "camera",
     "control-left", "control-right", "steer-wheel", "steer-buttons", "steer-tilt",

@@ -1,2 +1,5 @@
 ak_test(NAME test_road LABEL roads SOURCES
   ${AK_TEST_DIR}/TriggerCheckSpeedTest.cpp)
+ak_test(NAME test_crossing LABEL world SOURCES
+  ${AK_TEST_DIR}/TrainGateTest.cpp
+  ${AK_TEST_DIR}/TestTownCrossingTest.cpp)
