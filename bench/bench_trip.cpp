@@ -2,7 +2,7 @@
 // passengers (two in three seated in the bus, the others walking off to a meeting point far
 // away), frames of 1/45 s after a warm-up; the median frame time and the heap allocations
 // (malloc included) per frame. Before the cars are placed every car template's pool is filled
-// with as many parked cars as the run drives, as a game fills its pools before a level starts:
+// with twice as many parked cars as the run drives, as a game fills its pools before a level starts:
 // cars leaving the bus's range and new ones spawning near it then come from the pool, so a
 // steady frame never clones a car.
 //
@@ -88,10 +88,12 @@ void PlaceCars(int cars, Next&& next) {
     }
 }
 
-// Each template's cars drive, are seen and go back to the pool once, in a street of their own.
+// Each template's cars drive, are seen and go back to the pool once, in a street of their own:
+// twice the cap, since a car leaving the bus's range frees its place under the cap 3 s before it
+// goes back to the pool.
 void PrimePools(Runtime& rt, AIManager& traffic, int cars) {
     for (const Ref<AIWheelDrive>& original : traffic.ais) {
-        PlaceCars(cars, [&] { return &ObjectPool::Spawn(*original.Get()); });
+        PlaceCars(2 * cars, [&] { return &ObjectPool::Spawn(*original.Get()); });
         for (int i = 0; i < PRIMING_FRAMES; ++i) rt.Tick(DT);
         traffic.Recycle();
     }

@@ -10,7 +10,17 @@ namespace ak {
 namespace {
 // Frame times are sums of float steps; a call due "at 1.5 s" must not slip a frame on rounding.
 constexpr double EPSILON = 1e-6;
+// Room for a busy street's calls up front (every pooled car schedules some when it comes out),
+// so that a new peak of them does not grow the lists in the middle of play.
+constexpr std::size_t INITIAL_CALLS = 1024;
 }  // namespace
+
+DelayedCalls::DelayedCalls(const ObjectRegistry& registry) : registry_(registry) {
+    entries_.reserve(INITIAL_CALLS);
+    freeSlots_.reserve(INITIAL_CALLS);
+    heap_.reserve(INITIAL_CALLS);
+    deferred_.reserve(INITIAL_CALLS);
+}
 
 void DelayedCalls::Schedule(Component& owner, const OperationInfo& op, double due, double rate) {
     std::uint32_t slot = 0;

@@ -20,7 +20,7 @@ class ObjectRegistry;
 
 class DelayedCalls {
 public:
-    explicit DelayedCalls(const ObjectRegistry& registry) : registry_(registry) {}
+    explicit DelayedCalls(const ObjectRegistry& registry);
 
     // rate <= 0: once.
     void Schedule(Component& owner, const OperationInfo& op, double due, double rate);

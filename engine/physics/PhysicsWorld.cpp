@@ -45,6 +45,7 @@ constexpr float MIN_WHEEL_RADIUS = 0.01f;
 // Spin of a wheel in the air fades by this factor each step.
 constexpr float AIR_SPIN_FADE = 0.99f;
 constexpr float RPM_PER_RADIAN_PER_SECOND = 60.0f / (2.0f * Mathf::PI);
+constexpr std::size_t INITIAL_WATCHES = 1024;
 
 Matrix4 LocalMatrix(const Transform& t) {
     return glm::scale(glm::translate(Matrix4(1.0f), t.localPosition()) * glm::mat4_cast(t.localRotation()), t.localScale());
@@ -108,7 +109,23 @@ PhysicsWorld::PhysicsWorld() : bullet_(MakeContext()), report_(std::make_unique<
     // Static objects are left asleep and their bounds updated only when code moves them.
     world.setForceUpdateAllAabbs(false);
     world.getPairCache()->setOverlapFilterCallback(&bullet_->filter);
+    StockWatches();
     Runtime::Current().AddHook(FrameStage::PhysicsStep, [this] { Step(Time::DeltaTime()); });
+}
+
+// Watches for a busy street's moving objects up front, each with room for its usual members,
+// so that a new peak of them in the middle of play takes no memory.
+void PhysicsWorld::StockWatches() {
+    colliders_.reserve(INITIAL_WATCHES);
+    bodies_.reserve(INITIAL_WATCHES / 4);
+    wheels_.reserve(INITIAL_WATCHES);
+    watches_.reserve(INITIAL_WATCHES);
+    spareWatches_.reserve(INITIAL_WATCHES);
+    while (spareWatches_.size() < INITIAL_WATCHES) {
+        auto watch = std::make_unique<TransformWatch>(*this);
+        watch->colliders.reserve(2);
+        spareWatches_.push_back(std::move(watch));
+    }
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -72,6 +72,8 @@ public:
 private:
     friend struct TransformWatch;
 
+    void StockWatches();
+
     // Membership
     BodyState* FindBody(const Transform& t) const;
     void Attach(ColliderState& c, BodyState* body);

@@ -6,8 +6,9 @@
 namespace ak {
 namespace {
 
-// Room for a busy street's pairs up front, so that steps do not grow the table.
-constexpr std::size_t INITIAL_SLOTS = 4096;
+// The table grows with the pairs (at half full) and stays grown, so steps after a peak do not
+// grow it; a small start keeps the scans of Forget cheap where there are few pairs.
+constexpr std::size_t INITIAL_SLOTS = 256;
 constexpr std::size_t INITIAL_CHANGES = 256;
 
 bool Less(ObjectId x, ObjectId y) { return std::tie(x.index, x.generation) < std::tie(y.index, y.generation); }
@@ -43,10 +44,12 @@ void PairTracker::Touch(ObjectId x, ObjectId y) {
     const Pair p = MakePair(x, y);
     Slot& slot = slots_[Find(p)];
     if (!slot.pair.a.IsNull()) {
+        if (slot.seen != step_) ++seenCount_;
         slot.seen = step_;
         return;
     }
     slot = {p, step_, step_};
+    ++seenCount_;
     began_.push_back(p);
     if (++count_ * 2 > slots_.size()) Grow();
 }
@@ -59,20 +62,25 @@ bool PairTracker::Touching(ObjectId x, ObjectId y) const {
 void PairTracker::Finish(std::vector<Pair>& began, std::vector<Pair>& ended) {
     began.assign(began_.begin(), began_.end());
     ended.clear();
-    for (const Slot& slot : slots_) {
+    // Every current pair seen again: nothing ended, and the table need not be walked.
+    for (std::size_t i = 0; seenCount_ != count_ && i < slots_.size(); ++i) {
+        const Slot& slot = slots_[i];
         if (!slot.pair.a.IsNull() && slot.seen != step_) ended.push_back(slot.pair);
     }
     for (const Pair& p : ended) Erase(p);
     std::sort(began.begin(), began.end(), PairLess);
     std::sort(ended.begin(), ended.end(), PairLess);
     began_.clear();
+    seenCount_ = 0;
     ++step_;
 }
 
 void PairTracker::Forget(ObjectId id) {
     gone_.clear();
     for (const Slot& slot : slots_) {
-        if (slot.pair.a == id || slot.pair.b == id) gone_.push_back(slot.pair);
+        if (!(slot.pair.a == id || slot.pair.b == id)) continue;
+        gone_.push_back(slot.pair);
+        if (slot.seen == step_) --seenCount_;
     }
     for (const Pair& p : gone_) Erase(p);
     std::erase_if(began_, [id](const Pair& p) { return p.a == id || p.b == id; });

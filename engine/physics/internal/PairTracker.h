@@ -50,6 +50,7 @@ private:
 
     std::vector<Slot> slots_;  // open addressing, linear probing; the size is a power of two
     std::size_t count_ = 0;
+    std::size_t seenCount_ = 0;  // current pairs found in this step
     std::uint32_t step_ = 1;
     std::vector<Pair> began_;
     std::vector<Pair> gone_;

@@ -83,6 +83,17 @@ TEST_F(QueryScene, ObjectsMovedByCodeAreHitAtTheirNewPlaceBeforeAnyStep) {
     EXPECT_NEAR(hit->distance, 1.0f, 1e-3f);
 }
 
+// A ray that skips triggers walks the tree of solids alone, which must follow the move too.
+TEST_F(QueryScene, ObjectsMovedByCodeAreHitAtTheirNewPlaceByRaysThatSkipTriggers) {
+    const Vector3 side{3, 0, 0};
+    Physics::Raycast(side, Vec3::Forward, 20.0f, Layers::ALL, QueryTriggerInteraction::Ignore);
+    car.transform().SetPosition(side + Vector3{0, 0, 1.5f});
+    const auto hit = Physics::Raycast(side, Vec3::Forward, 20.0f, Layers::ALL, QueryTriggerInteraction::Ignore);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->gameObject().name(), "Door");
+    EXPECT_NEAR(hit->distance, 1.0f, 1e-3f);
+}
+
 TEST_F(QueryScene, ZeroDirectionOrLengthHitsNothing) {
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3::Zero, 20.0f));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, Vec3::Forward, 0.0f));
