@@ -25,6 +25,7 @@
 #include "packages/savefile/SaveFile.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
+#include "tests/support/AllComponents.h"
 
 namespace {
 
@@ -50,17 +51,6 @@ const std::vector<Press> PRESSES{{0.3, ak::KeyCode::V}, {0.5, ak::KeyCode::L}, {
 const std::vector<Shot> SHOTS{{2.5, View::Chase, "chase-hazard-strobe"}, {3.3, View::Front, "front-low-beam"},
                               {3.7, View::Front, "front-low-beam-2"},     {4.1, View::Top, "top"},
                               {4.9, View::Cabin, "cabin-wipers"},         {5.7, View::Front, "front-high-beam"}};
-
-template <class T>
-std::vector<T*> AllOf() {
-    std::vector<T*> out;
-    for (ak::Scene* scene : ak::Runtime::Current().Scenes()) {
-        for (ak::GameObject* root : scene->rootObjects()) {
-            for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
-        }
-    }
-    return out;
-}
 
 void BuyStrobe() {
     ak::SaveFile::Default().Save(true, std::string(ak::SaveStoreManager::UNLOCKED_STROBO) + "0");
@@ -114,7 +104,7 @@ int main(int argc, char** argv) {
             if (frame == FrameAt(p.seconds)) ak::Input::State().PressKey(p.key);
             if (frame == FrameAt(p.seconds) + 1) ak::Input::State().ReleaseKey(p.key);
         }
-        const std::vector<ak::VehicleCamera*> cameras = AllOf<ak::VehicleCamera>();
+        const std::vector<ak::VehicleCamera*> cameras = ak::test::AllOf<ak::VehicleCamera>();
         if (cameras.empty()) return;
         for (const Shot& s : SHOTS) {
             if (frame == FrameAt(s.seconds - 0.25)) Aim(*cameras.front(), s.view);

@@ -25,6 +25,7 @@
 #include "engine/render/RenderSettings.h"
 #include "packages/vehicle/VehicleCamera.h"
 #include "packages/vehicle/VehicleController.h"
+#include "tests/support/AllComponents.h"
 
 namespace {
 
@@ -44,17 +45,6 @@ const std::vector<Shot> SHOTS{
     {60, ak::VehicleCamera::CABIN, "cabin-aboard"},  {64, ak::VehicleCamera::TOP, "top-aboard"},
 };
 
-template <class T>
-std::vector<T*> AllOf() {
-    std::vector<T*> out;
-    for (ak::Scene* scene : ak::Runtime::Current().Scenes()) {
-        for (ak::GameObject* root : scene->rootObjects()) {
-            for (T* c : root->GetComponentsInChildren<T>(true)) out.push_back(c);
-        }
-    }
-    return out;
-}
-
 ak::Light& AddLight(ak::Transform& parent, const ak::Vector3& at, ak::LightType type, float range, const ak::Color& c) {
     ak::GameObject& o = ak::GameObject::Create("ShotLight", parent);
     o.transform().SetLocalPosition(at);
@@ -67,7 +57,7 @@ ak::Light& AddLight(ak::Transform& parent, const ak::Vector3& at, ak::LightType 
 }
 
 void MakeNight() {
-    for (ak::Light* l : AllOf<ak::Light>()) {
+    for (ak::Light* l : ak::test::AllOf<ak::Light>()) {
         if (l->type == ak::LightType::Directional) l->intensity = 0.0f;
     }
     ak::RenderSettings& settings = ak::RenderSettings::Current();
@@ -86,7 +76,7 @@ void MakeNight() {
         if (std::shared_ptr<ak::Material> m = ak::MaterialLibrary::Current().Find(lamp)) m->SetFloat("_Lit", 1.0f);
     }
     if (std::shared_ptr<ak::Material> m = ak::MaterialLibrary::Current().Find("BusLamp")) m->SetMainTextureOffset({0, 0.56f});
-    for (ak::MeshFilter* f : AllOf<ak::MeshFilter>()) {
+    for (ak::MeshFilter* f : ak::test::AllOf<ak::MeshFilter>()) {
         if (f->mesh.name() == "StreetLamp") AddLight(f->transform(), {0, 6.5f, 0}, ak::LightType::Point, 18.0f, {1, 0.85f, 0.6f, 1});
     }
 }
@@ -118,7 +108,7 @@ int main(int argc, char** argv) {
     game.SetPacing(false);
     game.SetFrameObserver([&](long frame) {
         if (frame == 1 && night) MakeNight();
-        ak::VehicleCamera* camera = AllOf<ak::VehicleCamera>().empty() ? nullptr : AllOf<ak::VehicleCamera>().front();
+        ak::VehicleCamera* camera = ak::test::AllOf<ak::VehicleCamera>().empty() ? nullptr : ak::test::AllOf<ak::VehicleCamera>().front();
         if (!camera) return;
         // Half a second before each shot, so the view has settled.
         for (const Shot& s : SHOTS) {
