@@ -103,6 +103,7 @@ private:
     void StayOrComeBack(float front);
     float CornerSpeed(float s) const;
     float StopLineSpeed(float s) const;
+    bool AtStopLineOfEnd() const;
     float Steer(const VehicleController& bus) const;
     Outcome StartEngine(InputState& input);
     Outcome Door(InputState& input, bool open);

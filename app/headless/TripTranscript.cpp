@@ -41,6 +41,8 @@ TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
     doorClose_ = BusElementAssistant::OnBusDoorClose.Add([this] { Door(false); });
     resultClosed_ = UIManager::OnContinue.Add([this] { ResultClosed(); });
     telolet_ = BusElementAssistant::OnTelolet.Add([this] { Line("telolet horn"); });
+    tollStart_ = GameManager::OnTollPaymentStart.Add([this] { Line("toll asked: " + std::to_string(UIManager::Toll()) + ", " + Wallet()); });
+    tollEnd_ = GameManager::OnTollPaymentEnd.Add([this] { Line("toll settled: " + Wallet()); });
 }
 
 TripTranscript::~TripTranscript() {
@@ -50,6 +52,8 @@ TripTranscript::~TripTranscript() {
     BusElementAssistant::OnBusDoorClose.Remove(doorClose_);
     UIManager::OnContinue.Remove(resultClosed_);
     BusElementAssistant::OnTelolet.Remove(telolet_);
+    GameManager::OnTollPaymentStart.Remove(tollStart_);
+    GameManager::OnTollPaymentEnd.Remove(tollEnd_);
 }
 
 void TripTranscript::Frame() {

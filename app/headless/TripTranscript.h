@@ -4,7 +4,8 @@
 // displayed distance), the passengers on board and seated whenever either number changes, each
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
-// start calling, fall quiet or cheer (those there at the first frame). Only simulated time and the game's own state go in, so
+// start calling, fall quiet or cheer (those there at the first frame); each toll asked, with the
+// toll and the wallet, and each toll settled, with the wallet after it. Only simulated time and the game's own state go in, so
 // the same script and seed print the same transcript.
 
 #include <cstdio>
@@ -49,6 +50,8 @@ private:
     EventToken doorClose_ = 0;
     EventToken resultClosed_ = 0;
     EventToken telolet_ = 0;
+    EventToken tollStart_ = 0;
+    EventToken tollEnd_ = 0;
     bool started_ = false;
     int onBoard_ = 0;
     int seated_ = 0;
