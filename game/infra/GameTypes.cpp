@@ -32,6 +32,8 @@
 #include "game/passengers/PassengerWaypoint.h"
 #include "game/passengers/TeloletGroup.h"
 #include "game/passengers/TerminalBehaviour.h"
+#include "game/road/CheckDistance.h"
+#include "game/road/CheckPoint.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
 #include "game/road/TrainGate.h"
@@ -116,6 +118,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<TrainGate>();
+    TypeRegistry::Register<CheckPoint>();
+    TypeRegistry::Register<CheckDistance>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();
