@@ -1,6 +1,11 @@
 #include "app/headless/TripTranscript.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/core/BusElementAssistant.h"
@@ -53,12 +58,16 @@ TripTranscript::~TripTranscript() {
 }
 
 void TripTranscript::Frame() {
-    if (!BusElementAssistant::_Instance.Get()) return;
-    if (!started_) {
+    const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
+    if (bus && !started_) {
         started_ = true;
+        busAt_ = bus->transform().position();
         TripStart();
         FindTeloletGroups();
     }
+    Scenes();
+    if (!bus) return;
+    Placed();
     Passengers();
     TeloletGroups();
 }
@@ -104,6 +113,35 @@ void TripTranscript::Passengers() {
     onBoard_ = onBoard;
     seated_ = seated;
     Line("passengers: " + std::to_string(onBoard) + " on board, " + std::to_string(seated) + " seated");
+}
+
+void TripTranscript::Scenes() {
+    scenesScratch_.clear();
+    for (const Scene* scene : Runtime::Current().Scenes()) {
+        if (scene->isLoaded() && !scene->rootObjects().empty()) scenesScratch_.push_back(scene->name());
+    }
+    for (const std::string& name : scenes_) {
+        if (std::find(scenesScratch_.begin(), scenesScratch_.end(), name) == scenesScratch_.end()) Line("scene unloaded: " + name);
+    }
+    for (const std::string& name : scenesScratch_) {
+        if (std::find(scenes_.begin(), scenes_.end(), name) == scenes_.end()) Line("scene loaded: " + name);
+    }
+    scenes_.swap(scenesScratch_);
+}
+
+// Farther in one frame than any bus drives: it was put there.
+void TripTranscript::Placed() {
+    constexpr float JUMP = 10.0f;
+    const Vector3 at = BusElementAssistant::_Instance.Get()->transform().position();
+    const bool jumped = glm::distance(at, busAt_) > JUMP;
+    busAt_ = at;
+    if (!jumped) return;
+    char where[64];
+    std::snprintf(where, sizeof where, "(%.1f, %.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.y),
+                  static_cast<double>(at.z));
+    Line(std::string("bus placed at ") + where + ": " + Distance() + ", " +
+         std::to_string(BusElementAssistant::TotalPassenger()) + " seated, " +
+         std::to_string(BusElementAssistant::TeloletCount()) + " telolet");
 }
 
 // Looked for once: walking every object each frame would cost more than the drive.

@@ -34,6 +34,7 @@
 #include "game/passengers/TerminalBehaviour.h"
 #include "game/road/CheckDistance.h"
 #include "game/road/CheckPoint.h"
+#include "game/road/TownDetector.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
 #include "game/road/TrainGate.h"
@@ -120,6 +121,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<TrainGate>();
     TypeRegistry::Register<CheckPoint>();
     TypeRegistry::Register<CheckDistance>();
+    TypeRegistry::Register<TownDetector>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();

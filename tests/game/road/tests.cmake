@@ -5,4 +5,5 @@ ak_test(NAME test_crossing LABEL world SOURCES
   ${AK_TEST_DIR}/TestTownCrossingTest.cpp)
 ak_test(NAME test_checkpoints LABEL flow SOURCES
   ${AK_TEST_DIR}/CheckPointTest.cpp
-  ${AK_TEST_DIR}/CheckDistanceTest.cpp)
+  ${AK_TEST_DIR}/CheckDistanceTest.cpp
+  ${AK_TEST_DIR}/TownDetectorTest.cpp)
