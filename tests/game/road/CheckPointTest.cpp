@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
+#include "game/flow/MapManager.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/road/CheckPoint.h"
 #include "game/save/SaveStoreManager.h"
@@ -104,6 +105,37 @@ TEST_F(CheckPointTest, TheNextDriveResumesAtTheLastCheckpointPassedWithTheDrives
     EXPECT_EQ(BusElementAssistant::TeloletCount(), 3);
     EXPECT_FLOAT_EQ(BusElementAssistant::Fuel(), fuelAtTheEnd);
 }
+
+struct TowCase {
+    const char* name;
+    bool checkpointOnTheWay;
+};
+
+class Tow : public CheckPointTest, public ::testing::WithParamInterface<TowCase> {};
+
+// The bus drives 40 m, through a checkpoint at 10 m or none, and is towed back.
+TEST_P(Tow, GoesBackToTheCheckpointPassedOrWithNoneToTheOrigin) {
+    BuildBus();
+    MapManager& maps = GameObject::Create("Map").AddComponent<MapManager>();
+    if (GetParam().checkpointOnTheWay) Zone("CheckPoint", 10, "TestTown");
+    Frames(1);
+    Drive(36, 4);
+    maps.MoveBusPosition();
+    const Vector3 at = bus->transform().position();
+    if (GetParam().checkpointOnTheWay) {
+        EXPECT_EQ(at, M::LastPosition());
+        EXPECT_GT(at.x, 3.0f);
+        EXPECT_LT(at.x, 10.0f);
+        EXPECT_TRUE(Quat::Approximately(bus->transform().rotation(), heading));
+    } else {
+        EXPECT_EQ(at, Vec3::Zero);
+        EXPECT_TRUE(Quat::Approximately(bus->transform().rotation(), Quat::Identity));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckPoint, Tow,
+                         ::testing::Values(TowCase{"AfterACheckpoint", true}, TowCase{"WithNoCheckpoint", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ak::test
