@@ -32,6 +32,21 @@ std::string DoorPlace() {
     return place ? place->gameObject().name() : "no stop";
 }
 
+// Objects and their components in a tree: what a scene holds, pooled objects included.
+std::size_t TreeObjects(const Transform& t) {
+    std::size_t n = 1 + t.gameObject().components().size();
+    for (const Transform* child : t.children()) n += TreeObjects(*child);
+    return n;
+}
+
+std::size_t ObjectsInScenes() {
+    std::size_t n = 0;
+    for (const Scene* scene : Runtime::Current().Scenes()) {
+        for (const GameObject* root : scene->rootObjects()) n += TreeObjects(root->transform());
+    }
+    return n;
+}
+
 std::string Wallet() {
     const MoneyManager* wallet = MoneyManager::_Instance.Get();
     return "wallet " + (wallet ? std::to_string(wallet->money) : std::string("none"));
@@ -124,7 +139,8 @@ void TripTranscript::Scenes() {
         if (std::find(scenesScratch_.begin(), scenesScratch_.end(), name) == scenesScratch_.end()) Line("scene unloaded: " + name);
     }
     for (const std::string& name : scenesScratch_) {
-        if (std::find(scenes_.begin(), scenes_.end(), name) == scenes_.end()) Line("scene loaded: " + name);
+        if (std::find(scenes_.begin(), scenes_.end(), name) != scenes_.end()) continue;
+        Line("scene loaded: " + name + "; " + std::to_string(ObjectsInScenes()) + " objects in the scenes");
     }
     scenes_.swap(scenesScratch_);
 }

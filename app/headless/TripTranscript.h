@@ -5,7 +5,7 @@
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
 // start calling, fall quiet or cheer (those there at the first frame); each scene as it comes
-// and goes; and the bus put somewhere at once (a resumed drive, a tow) with the trip's counters
+// and goes, with the objects the loaded scenes then hold (components counted, templates not); and the bus put somewhere at once (a resumed drive, a tow) with the trip's counters
 // as it stands there. Only simulated time and the game's own state go in, so the same script
 // and seed print the same transcript.
 
