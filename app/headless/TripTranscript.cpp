@@ -9,6 +9,7 @@
 #include "game/ui/UIManager.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/TeloletGroup.h"
+#include "game/road/SPBUManager.h"
 #include "game/save/SaveStoreManager.h"
 
 namespace ak {
@@ -25,6 +26,21 @@ std::string Distance() {
 std::string DoorPlace() {
     const Component* place = BusElementAssistant::OnDoorOpen.owner.Get();
     return place ? place->gameObject().name() : "no stop";
+}
+
+std::string Litres(float litres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(litres));
+    return text;
+}
+
+std::string Fuel() {
+    return "fuel " + Litres(BusElementAssistant::Fuel()) + " of " + Litres(BusElementAssistant::MaxFuel()) + " L";
+}
+
+bool Shown(const Ref<GameObject>& object) {
+    const GameObject* o = object.Get();
+    return o && o->activeInHierarchy();
 }
 
 std::string Wallet() {
@@ -61,6 +77,7 @@ void TripTranscript::Frame() {
     }
     Passengers();
     TeloletGroups();
+    FuelStation();
 }
 
 void TripTranscript::Finish() {
@@ -128,6 +145,27 @@ void TripTranscript::TeloletGroups() {
         w.calling = group->isActive;
         w.answered = group->giveBonus;
     }
+}
+
+}  // namespace ak
+
+namespace ak {
+
+void TripTranscript::FuelStation() {
+    const SPBUManager* station = SPBUManager::_Instance.Get();
+    if (!station) return;
+    const bool prompt = Shown(station->spbuWarning);
+    const bool panel = Shown(station->spbuAmount);
+    if (prompt && !fuelPrompt_) Line("fuel prompt shown");
+    if (panel && !fuelPanel_) Line("fuel purchase open: " + Fuel() + ", " + Wallet());
+    if (station->isRefill && !refilling_) {
+        Line("fuel bought: " + Litres(station->amount) + " L for " + std::to_string(static_cast<int>(station->price)) + ", " +
+             Wallet());
+    }
+    if (!station->isRefill && refilling_) Line("refill done: " + Fuel());
+    fuelPrompt_ = prompt;
+    fuelPanel_ = panel;
+    refilling_ = station->isRefill;
 }
 
 }  // namespace ak

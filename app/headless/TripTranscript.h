@@ -4,7 +4,9 @@
 // displayed distance), the passengers on board and seated whenever either number changes, each
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
-// start calling, fall quiet or cheer (those there at the first frame). Only simulated time and the game's own state go in, so
+// start calling, fall quiet or cheer (those there at the first frame); at a fuel station the
+// prompt, the purchase panel opening (fuel and wallet), the purchase (litres, price, wallet) and
+// the end of the refill (fuel). Only simulated time and the game's own state go in, so
 // the same script and seed print the same transcript.
 
 #include <cstdio>
@@ -41,6 +43,7 @@ private:
     void ResultClosed() const;
     void FindTeloletGroups();
     void TeloletGroups();
+    void FuelStation();
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -59,6 +62,9 @@ private:
         bool answered = false;
     };
     std::vector<WatchedGroup> groups_;
+    bool fuelPrompt_ = false;
+    bool fuelPanel_ = false;
+    bool refilling_ = false;
     // Kept, so the look every frame allocates nothing.
     std::vector<PassengerBehaviour*> onBoardScratch_;
 };

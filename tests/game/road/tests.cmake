@@ -3,3 +3,5 @@ ak_test(NAME test_road LABEL roads SOURCES
 ak_test(NAME test_crossing LABEL world SOURCES
   ${AK_TEST_DIR}/TrainGateTest.cpp
   ${AK_TEST_DIR}/TestTownCrossingTest.cpp)
+ak_test(NAME test_fuel_station LABEL rules SOURCES
+  ${AK_TEST_DIR}/FuelStationTest.cpp)
