@@ -32,8 +32,18 @@ void PomBehaviour::OnTriggerEnter(Collider& other) {
 void PomBehaviour::OnTriggerExit(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     TriggerCheckSpeed::OnTriggerExit(other);
+    prompting_ = false;
     Detach();
-    SPBUManager::ShowWarning(false);
+    SPBUManager::ShowWarning(AnyPrompting());
+}
+
+// Bays side by side share the prompt: a bus brushing the next bay's zone on its way into this one
+// leaves that zone again while it stands here.
+bool PomBehaviour::AnyPrompting() {
+    return std::any_of(attachedBays_.begin(), attachedBays_.end(), [](const Ref<PomBehaviour>& bay) {
+        const PomBehaviour* b = bay.Get();
+        return b && b->prompting_;
+    });
 }
 
 void PomBehaviour::SpeedBelowThreshold() {
@@ -43,6 +53,7 @@ void PomBehaviour::SpeedBelowThreshold() {
         Log::Info("wrong side");
         return;
     }
+    prompting_ = true;
     SPBUManager::ShowWarning(true);
     TriggerCheckSpeed::SpeedBelowThreshold();
 }
@@ -52,6 +63,9 @@ void PomBehaviour::EngineButtonPressed() {
     if (bus && bus->engineStarting()) return;
     OnEngineOff.Invoke();
     SPBUManager::ShowAmount();
+    for (const Ref<PomBehaviour>& bay : attachedBays_) {
+        if (PomBehaviour* b = bay.Get()) b->prompting_ = false;
+    }
     SPBUManager::ShowWarning(false);
 }
 
@@ -79,3 +93,4 @@ void PomBehaviour::ReleaseEngineButton() {
 }
 
 }  // namespace ak
+

@@ -7,7 +7,8 @@
 // logs "wrong side".
 //
 // Leaving the bay, and a purchase, take the bays' handlers off the engine button and leave every
-// other listener there (the dashboard's own engine toggle is one).
+// other listener there (the dashboard's own engine toggle is one). Leaving hides the prompt
+// unless another bay holding the bus showed it.
 
 #include <vector>
 
@@ -47,8 +48,10 @@ private:
     void EngineButtonPressed();
     void Attach();
     void Detach();
+    static bool AnyPrompting();
 
     bool attached_ = false;
+    bool prompting_ = false;
     static inline std::vector<Ref<PomBehaviour>> attachedBays_;
 };
 

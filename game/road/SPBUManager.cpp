@@ -82,7 +82,9 @@ float SPBUManager::GetPrice(float litres) {
 
 // ---- the panel ------------------------------------------------------------------------------
 
+// A second bay holding the bus hears the same press: the panel opens once, with one transaction.
 void SPBUManager::Open() {
+    if (PanelShown()) return;
     const float fraction = FuelFraction();
     if (Slider* slider = amountSlider.Get()) slider->SetValueWithoutNotify(fraction);
     defaultValue = fraction;
