@@ -14,6 +14,7 @@
 #include "game/ui/UIManager.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/TeloletGroup.h"
+#include "game/road/SPBUManager.h"
 #include "game/save/SaveStoreManager.h"
 
 namespace ak {
@@ -45,6 +46,19 @@ std::size_t ObjectsInScenes() {
         for (const GameObject* root : scene->rootObjects()) n += TreeObjects(root->transform());
     }
     return n;
+std::string Litres(float litres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(litres));
+    return text;
+}
+
+std::string Fuel() {
+    return "fuel " + Litres(BusElementAssistant::Fuel()) + " of " + Litres(BusElementAssistant::MaxFuel()) + " L";
+}
+
+bool Shown(const Ref<GameObject>& object) {
+    const GameObject* o = object.Get();
+    return o && o->activeInHierarchy();
 }
 
 std::string Wallet() {
@@ -85,6 +99,7 @@ void TripTranscript::Frame() {
     Placed();
     Passengers();
     TeloletGroups();
+    FuelStation();
 }
 
 void TripTranscript::Finish() {
@@ -182,6 +197,27 @@ void TripTranscript::TeloletGroups() {
         w.calling = group->isActive;
         w.answered = group->giveBonus;
     }
+}
+
+}  // namespace ak
+
+namespace ak {
+
+void TripTranscript::FuelStation() {
+    const SPBUManager* station = SPBUManager::_Instance.Get();
+    if (!station) return;
+    const bool prompt = Shown(station->spbuWarning);
+    const bool panel = Shown(station->spbuAmount);
+    if (prompt && !fuelPrompt_) Line("fuel prompt shown");
+    if (panel && !fuelPanel_) Line("fuel purchase open: " + Fuel() + ", " + Wallet());
+    if (station->isRefill && !refilling_) {
+        Line("fuel bought: " + Litres(station->amount) + " L for " + std::to_string(static_cast<int>(station->price)) + ", " +
+             Wallet());
+    }
+    if (!station->isRefill && refilling_) Line("refill done: " + Fuel());
+    fuelPrompt_ = prompt;
+    fuelPanel_ = panel;
+    refilling_ = station->isRefill;
 }
 
 }  // namespace ak

@@ -5,9 +5,11 @@
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
 // start calling, fall quiet or cheer (those there at the first frame); each scene as it comes
-// and goes, with the objects the loaded scenes then hold (components counted, templates not); and the bus put somewhere at once (a resumed drive, a tow) with the trip's counters
-// as it stands there. Only simulated time and the game's own state go in, so the same script
-// and seed print the same transcript.
+// and goes, with the objects the loaded scenes then hold (components counted, templates not);
+// the bus put somewhere at once (a resumed drive, a tow) with the trip's counters as it stands
+// there; at a fuel station the prompt, the purchase panel opening (fuel and wallet), the
+// purchase (litres, price, wallet) and the end of the refill (fuel). Only simulated time and the
+// game's own state go in, so the same script and seed print the same transcript.
 
 #include <cstdio>
 #include <string>
@@ -46,6 +48,7 @@ private:
     void TeloletGroups();
     void Scenes();
     void Placed();
+    void FuelStation();
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -67,6 +70,9 @@ private:
     std::vector<std::string> scenes_;  // loaded, as the last frame ended
     std::vector<std::string> scenesScratch_;
     Vector3 busAt_{0.0f};
+    bool fuelPrompt_ = false;
+    bool fuelPanel_ = false;
+    bool refilling_ = false;
     // Kept, so the look every frame allocates nothing.
     std::vector<PassengerBehaviour*> onBoardScratch_;
 };

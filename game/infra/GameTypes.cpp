@@ -52,6 +52,7 @@
 #include "game/traffic/WaypointAlter.h"
 #include "game/traffic/WaypointLine.h"
 #include "game/traffic/WheelDrive.h"
+#include "game/road/PomBehaviour.h"
 #include "game/road/SPBUManager.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/LocalizedText.h"
@@ -98,6 +99,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SpawnSphere>();
     TypeRegistry::Register<PlayerDetector>();
     TypeRegistry::Register<TriggerCheckSpeed>();
+    TypeRegistry::Register<PomBehaviour>();
     TypeRegistry::Register<AIManager>();
     TypeRegistry::Register<VarkoUpdater>();
     TypeRegistry::Register<VideoAdsManager>();
