@@ -26,3 +26,9 @@ exit=0]])
 add_test(NAME rules_toll_drive COMMAND sh ${AK_TEST_DIR}/toll-drive.sh $<TARGET_FILE:antarkota> --headless)
 set_tests_properties(rules_toll_drive PROPERTIES LABELS "rules;drives" TIMEOUT 600
   PASS_REGULAR_EXPRESSION "${AK_TOLL_PASSES}")
+ak_test(NAME test_checkpoints LABEL flow SOURCES
+  ${AK_TEST_DIR}/CheckPointTest.cpp
+  ${AK_TEST_DIR}/CheckDistanceTest.cpp
+  ${AK_TEST_DIR}/TownDetectorTest.cpp)
+ak_test(NAME test_fuel_station LABEL rules SOURCES
+  ${AK_TEST_DIR}/FuelStationTest.cpp)
