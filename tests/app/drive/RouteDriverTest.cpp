@@ -17,6 +17,7 @@
 #include "app/drive/ScriptedDrive.h"
 #include "app/headless/ScratchDataFolder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -123,6 +124,25 @@ TEST_F(RoadDrive, BacksUpFromACarItHoldsWhenThereIsNoWayRound) {
     });
     EXPECT_TRUE(Said("route: no way round what stands ahead, backing up"));
     EXPECT_TRUE(Said("route: in Depot")) << Last();
+}
+
+// Queued behind a car that stands before a gate, the bus waits its turn: the gate opens for
+// the car at its head and closes behind it at once, again and again (a car stands beyond it),
+// and each time the gate's line is back the 5 s before going round start again.
+TEST_F(RoadDrive, WaitsInTheQueueAtAGateThatOpensAndClosesAgain) {
+    int openings = 0;
+    bool wasOpen = false;
+    Run("GateRoad.json", TO_DEPOT, [&] {
+        std::string error;
+        const GameObject* gate = SceneObjects::Find("Gate", error);
+        const bool open = gate && gate->transform().Find("Beam")->position().y > 3.0f;
+        if (open && !wasOpen) ++openings;
+        wasOpen = open;
+    });
+    EXPECT_GE(openings, 10) << "the gate opened for its head car again and again";
+    EXPECT_FALSE(Said("route: going round")) << Last();
+    EXPECT_TRUE(Said("route: drive to Depot: blocked for 60 s")) << Last();
+    EXPECT_LT(Front(), 135.0f - CAR_HALF) << "still behind the stalled car";
 }
 
 }  // namespace
