@@ -35,7 +35,7 @@ std::optional<RouteStep> Named(std::string_view line, std::string_view lead, Rou
         error = "expected an object's name or path after '" + std::string(Trim(lead)) + "'";
         return std::nullopt;
     }
-    return RouteStep{kind, std::string(name), 0.0, std::string(line)};
+    return RouteStep{kind, std::string(name), false, 0.0, std::string(line)};
 }
 
 std::optional<RouteStep> Wait(std::string_view line, std::string& error) {
@@ -50,7 +50,7 @@ std::optional<RouteStep> Wait(std::string_view line, std::string& error) {
         error = "expected 'wait <seconds> seconds' with a number of 0 or more, found '" + std::string(line) + "'";
         return std::nullopt;
     }
-    return RouteStep{RouteStep::Kind::Wait, {}, seconds, std::string(line)};
+    return RouteStep{RouteStep::Kind::Wait, {}, false, seconds, std::string(line)};
 }
 
 }  // namespace
@@ -58,13 +58,25 @@ std::optional<RouteStep> Wait(std::string_view line, std::string& error) {
 std::optional<RouteStep> RouteStep::Parse(std::string_view raw, std::string& error) {
     const std::string_view line = Trim(raw);
     for (const Fixed& f : FIXED) {
-        if (line == f.words) return RouteStep{f.kind, {}, 0.0, std::string(line)};
+        if (line == f.words) return RouteStep{f.kind, {}, false, 0.0, std::string(line)};
     }
     if (line.starts_with("drive to ")) return Named(line, "drive to ", Kind::DriveTo, error);
+    if (line.starts_with("run the red light to ")) {
+        std::optional<RouteStep> step = Named(line, "run the red light to ", Kind::DriveTo, error);
+        if (step) step->throughStopLines = true;
+        return step;
+    }
+    if (line.starts_with("wait until ") && line.ends_with(" is active")) {
+        std::optional<RouteStep> step =
+            Named(line.substr(0, line.size() - std::string_view(" is active").size()), "wait until ", Kind::WaitActive, error);
+        if (step) step->text = line;
+        return step;
+    }
     if (line.starts_with("press ")) return Named(line, "press ", Kind::Press, error);
     if (line.starts_with("wait ")) return Wait(line, error);
-    error = "expected a route entry (start the engine, drive to <place>, stop in the zone, open the door, "
-            "close the door, wait until boarded, wait until alighted, wait <N> seconds, press <object>, quit) "
+    error = "expected a route entry (start the engine, drive to <place>, run the red light to <place>, stop in the "
+            "zone, open the door, close the door, wait until boarded, wait until alighted, wait <N> seconds, "
+            "wait until <object> is active, press <object>, quit) "
             "or a timed entry '<seconds> <action>', found '" + std::string(line) + "'";
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 //   start the engine          drive to <place>         stop in the zone
 //   open the door             close the door           wait until boarded
 //   wait until alighted       wait <N> seconds         press <interface object>
+//   run the red light to <place>                       wait until <object> is active
 //   quit
 // A place or interface object is an object's name or its path (SceneObjects).
 
@@ -13,10 +14,13 @@
 namespace ak {
 
 struct RouteStep {
-    enum class Kind { StartEngine, DriveTo, StopInZone, OpenDoor, CloseDoor, WaitBoarded, WaitAlighted, Wait, Press, Quit };
+    enum class Kind {
+        StartEngine, DriveTo, StopInZone, OpenDoor, CloseDoor, WaitBoarded, WaitAlighted, Wait, WaitActive, Press, Quit
+    };
 
     Kind kind = Kind::Quit;
-    std::string target;    // DriveTo, Press
+    std::string target;    // DriveTo, WaitActive, Press
+    bool throughStopLines = false;  // DriveTo: "run the red light to", which stops for no stop line
     double seconds = 0.0;  // Wait
     std::string text;      // as written, for messages
 

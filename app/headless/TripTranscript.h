@@ -4,7 +4,9 @@
 // displayed distance), the passengers on board and seated whenever either number changes, each
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
-// start calling, fall quiet or cheer (those there at the first frame). Only simulated time and the game's own state go in, so
+// start calling, fall quiet or cheer (those there at the first frame); a red light run: the bus
+// registered on red and cleared again, the police stopping it, the ticket shown (fine, police
+// scene, camera view, wallet) and closed (wallet, control). Only simulated time and the game's own state go in, so
 // the same script and seed print the same transcript.
 
 #include <cstdio>
@@ -41,6 +43,9 @@ private:
     void ResultClosed() const;
     void FindTeloletGroups();
     void TeloletGroups();
+    void RedLight();
+    void TicketShown() const;
+    void TicketClosed() const;
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -49,6 +54,10 @@ private:
     EventToken doorClose_ = 0;
     EventToken resultClosed_ = 0;
     EventToken telolet_ = 0;
+    EventToken ticketShown_ = 0;
+    EventToken ticketClosed_ = 0;
+    bool registered_ = false;  // the red-light flag, as last seen
+    bool controlled_ = true;   // the bus's control flag, as last seen
     bool started_ = false;
     int onBoard_ = 0;
     int seated_ = 0;

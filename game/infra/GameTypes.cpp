@@ -34,6 +34,8 @@
 #include "game/passengers/TerminalBehaviour.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
+#include "game/road/TilangDetector.h"
+#include "game/road/TrafficLamp.h"
 #include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
@@ -116,6 +118,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<TrainGate>();
+    TypeRegistry::Register<TrafficLamp>();
+    TypeRegistry::Register<TilangDetector>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();
