@@ -88,6 +88,8 @@ TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
     telolet_ = BusElementAssistant::OnTelolet.Add([this] { Line("telolet horn"); });
     ticketShown_ = GameManager::OnTilangStart.Add([this] { TicketShown(); });
     ticketClosed_ = GameManager::OnTilangEnd.Add([this] { TicketClosed(); });
+    tollStart_ = GameManager::OnTollPaymentStart.Add([this] { Line("toll asked: " + std::to_string(UIManager::Toll()) + ", " + Wallet()); });
+    tollEnd_ = GameManager::OnTollPaymentEnd.Add([this] { Line("toll settled: " + Wallet()); });
 }
 
 TripTranscript::~TripTranscript() {
@@ -99,6 +101,8 @@ TripTranscript::~TripTranscript() {
     BusElementAssistant::OnTelolet.Remove(telolet_);
     GameManager::OnTilangStart.Remove(ticketShown_);
     GameManager::OnTilangEnd.Remove(ticketClosed_);
+    GameManager::OnTollPaymentStart.Remove(tollStart_);
+    GameManager::OnTollPaymentEnd.Remove(tollEnd_);
 }
 
 void TripTranscript::Frame() {

@@ -10,8 +10,9 @@
 // there; at a fuel station the prompt, the purchase panel opening (fuel and wallet), the
 // purchase (litres, price, wallet) and the end of the refill (fuel); a red light run: the bus
 // registered on red and cleared again, the police stopping it, the ticket shown (fine, police
-// scene, camera view, wallet) and closed (wallet, control). Only simulated time and the game's
-// own state go in, so the same script and seed print the same transcript.
+// scene, camera view, wallet) and closed (wallet, control); each toll asked, with the toll and
+// the wallet, and each toll settled, with the wallet after it. Only simulated time and the
+// game's own state go in, so the same script and seed print the same transcript.
 
 #include <cstdio>
 #include <string>
@@ -66,6 +67,8 @@ private:
     EventToken ticketClosed_ = 0;
     bool registered_ = false;  // the red-light flag, as last seen
     bool controlled_ = true;   // the bus's control flag, as last seen
+    EventToken tollStart_ = 0;
+    EventToken tollEnd_ = 0;
     bool started_ = false;
     int onBoard_ = 0;
     int seated_ = 0;

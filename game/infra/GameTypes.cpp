@@ -39,6 +39,8 @@
 #include "game/road/PoliceBehaviour.h"
 #include "game/road/TilangDetector.h"
 #include "game/road/TrafficLamp.h"
+#include "game/road/StopGate.h"
+#include "game/road/TollGate.h"
 #include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
@@ -123,6 +125,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<TrainGate>();
+    TypeRegistry::Register<StopGate>();
+    TypeRegistry::Register<TollGate>();
     TypeRegistry::Register<CheckPoint>();
     TypeRegistry::Register<CheckDistance>();
     TypeRegistry::Register<TownDetector>();
