@@ -17,3 +17,6 @@ ak_test(NAME test_sprite_pictures LABEL hud LIBS ak_app SOURCES
 add_executable(look_shots ${AK_TEST_DIR}/LookShots.cpp)
 target_link_libraries(look_shots PRIVATE ak_app)
 ak_test(NAME test_obj_mesh LABEL hardening LIBS ak_app SOURCES ${AK_TEST_DIR}/ObjMeshTest.cpp)
+
+# Level of detail of the merged static scenery (DynamicLOD's rule over the renderer's batches).
+ak_test(NAME test_static_lod LABEL world LIBS ak_app SOURCES ${AK_TEST_DIR}/StaticLodTest.cpp)
