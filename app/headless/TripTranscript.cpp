@@ -20,11 +20,13 @@ namespace ak {
 namespace {
 
 // Culture-free, so the transcript reads the same on every machine.
-std::string Distance() {
+std::string Distance(float displayed) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(BusElementAssistant::TotalDistance()));
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(displayed));
     return std::string("displayed distance ") + text;
 }
+
+std::string Distance() { return Distance(BusElementAssistant::TotalDistance()); }
 
 // Where the door was offered last: the stop or terminal whose list the door runs.
 std::string DoorPlace() {
@@ -45,6 +47,10 @@ std::size_t ObjectsInScenes() {
         for (const GameObject* root : scene->rootObjects()) n += TreeObjects(root->transform());
     }
     return n;
+}
+
+std::string Counters(const TripTranscript::TripCounters& c) {
+    return Distance(c.displayed) + ", " + std::to_string(c.seated) + " seated, " + std::to_string(c.telolet) + " telolet";
 }
 
 std::string Wallet() {
@@ -73,18 +79,34 @@ TripTranscript::~TripTranscript() {
 }
 
 void TripTranscript::Frame() {
-    const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
+    BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
     if (bus && !started_) {
         started_ = true;
-        busAt_ = bus->transform().position();
         TripStart();
         FindTeloletGroups();
     }
     Scenes();
+    Bus(bus);
     if (!bus) return;
-    Placed();
     Passengers();
     TeloletGroups();
+}
+
+// Each drive has a bus of its own: a new one standing where it was made is no placement, and
+// the old one going ends a drive with the counters it stores as it goes.
+void TripTranscript::Bus(BusElementAssistant* bus) {
+    if (!bus_.Get() && counters_) {
+        Line("bus gone: " + Counters(*counters_));
+        counters_.reset();
+    }
+    if (!bus) return;
+    if (bus != bus_.Get()) {
+        bus_ = bus;
+        busAt_ = bus->transform().position();
+    }
+    Placed();
+    counters_ = TripCounters{BusElementAssistant::TotalDistance(), BusElementAssistant::TotalPassenger(),
+                             BusElementAssistant::TeloletCount()};
 }
 
 void TripTranscript::Finish() {
@@ -155,9 +177,9 @@ void TripTranscript::Placed() {
     char where[64];
     std::snprintf(where, sizeof where, "(%.1f, %.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.y),
                   static_cast<double>(at.z));
-    Line(std::string("bus placed at ") + where + ": " + Distance() + ", " +
-         std::to_string(BusElementAssistant::TotalPassenger()) + " seated, " +
-         std::to_string(BusElementAssistant::TeloletCount()) + " telolet");
+    Line(std::string("bus placed at ") + where + ": " +
+         Counters({BusElementAssistant::TotalDistance(), BusElementAssistant::TotalPassenger(),
+                   BusElementAssistant::TeloletCount()}));
 }
 
 // Looked for once: walking every object each frame would cost more than the drive.

@@ -10,6 +10,7 @@
 // and seed print the same transcript.
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 
 namespace ak {
 
+class BusElementAssistant;
 class PassengerBehaviour;
 class TeloletGroup;
 
@@ -36,6 +38,12 @@ public:
     // One line of the transcript, stamped with the simulated time (the route driver's too).
     void Line(const std::string& text) const;
 
+    struct TripCounters {
+        float displayed = 0.0f;
+        int seated = 0;
+        int telolet = 0;
+    };
+
 private:
     void TripStart() const;
     void TripEnd();
@@ -45,6 +53,7 @@ private:
     void FindTeloletGroups();
     void TeloletGroups();
     void Scenes();
+    void Bus(BusElementAssistant* bus);
     void Placed();
 
     std::FILE* out_;
@@ -66,7 +75,9 @@ private:
     std::vector<WatchedGroup> groups_;
     std::vector<std::string> scenes_;  // loaded, as the last frame ended
     std::vector<std::string> scenesScratch_;
+    Ref<BusElementAssistant> bus_;
     Vector3 busAt_{0.0f};
+    std::optional<TripCounters> counters_;  // the bus's as the last frame ended
     // Kept, so the look every frame allocates nothing.
     std::vector<PassengerBehaviour*> onBoardScratch_;
 };
