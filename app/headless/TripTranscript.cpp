@@ -2,10 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/core/GameManager.h"
 #include "game/core/MoneyManager.h"
+#include "game/flow/MapManager.h"
 #include "game/ui/UIManager.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/TeloletGroup.h"
@@ -27,6 +30,12 @@ std::string DoorPlace() {
     return place ? place->gameObject().name() : "no stop";
 }
 
+std::size_t ObjectsIn(const Transform& t) {
+    std::size_t n = 1;
+    for (const Transform* child : t.children()) n += ObjectsIn(*child);
+    return n;
+}
+
 std::string Wallet() {
     const MoneyManager* wallet = MoneyManager::_Instance.Get();
     return "wallet " + (wallet ? std::to_string(wallet->money) : std::string("none"));
@@ -41,6 +50,21 @@ TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
     doorClose_ = BusElementAssistant::OnBusDoorClose.Add([this] { Door(false); });
     resultClosed_ = UIManager::OnContinue.Add([this] { ResultClosed(); });
     telolet_ = BusElementAssistant::OnTelolet.Add([this] { Line("telolet horn"); });
+    sceneLoaded_ = SceneManager::OnSceneLoaded.Add([this](Scene& scene) { SceneLine(scene, "loaded"); });
+    sceneUnloaded_ = SceneManager::OnSceneUnloaded.Add([this](Scene& scene) { SceneLine(scene, "unloaded"); });
+}
+
+// With the objects of the loaded scenes and the kept ones, so that a leak across drives shows.
+void TripTranscript::SceneLine(const Scene& scene, const char* what) const {
+    Runtime& runtime = Runtime::Current();
+    std::size_t objects = 0;
+    std::vector<Scene*> scenes = runtime.Scenes();
+    scenes.push_back(&runtime.KeepAcrossLoadsScene());
+    for (const Scene* s : scenes) {
+        if (!s->isLoaded()) continue;
+        for (const GameObject* root : s->rootObjects()) objects += ObjectsIn(root->transform());
+    }
+    Line("scene " + scene.name() + " " + what + "; " + std::to_string(objects) + " objects in the loaded scenes");
 }
 
 TripTranscript::~TripTranscript() {
@@ -50,11 +74,17 @@ TripTranscript::~TripTranscript() {
     BusElementAssistant::OnBusDoorClose.Remove(doorClose_);
     UIManager::OnContinue.Remove(resultClosed_);
     BusElementAssistant::OnTelolet.Remove(telolet_);
+    SceneManager::OnSceneLoaded.Remove(sceneLoaded_);
+    SceneManager::OnSceneUnloaded.Remove(sceneUnloaded_);
 }
 
+// A drive starts with the first frame at which a bus stands in its loaded city; leaving for the
+// lobby and driving again starts another.
 void TripTranscript::Frame() {
-    if (!BusElementAssistant::_Instance.Get()) return;
-    if (!started_) {
+    BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
+    if (!bus || !MapManager::StartCityIn()) return;
+    if (bus_.Get() != bus) {
+        bus_ = bus;
         started_ = true;
         TripStart();
         FindTeloletGroups();
@@ -108,6 +138,7 @@ void TripTranscript::Passengers() {
 
 // Looked for once: walking every object each frame would cost more than the drive.
 void TripTranscript::FindTeloletGroups() {
+    groups_.clear();
     for (const Scene* scene : Runtime::Current().Scenes()) {
         for (const GameObject* root : scene->rootObjects()) {
             for (TeloletGroup* group : root->GetComponentsInChildren<TeloletGroup>(true)) groups_.push_back({group});

@@ -4,8 +4,9 @@
 // displayed distance), the passengers on board and seated whenever either number changes, each
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
-// start calling, fall quiet or cheer (those there at the first frame). Only simulated time and the game's own state go in, so
-// the same script and seed print the same transcript.
+// start calling, fall quiet or cheer (those there when the drive starts); each scene loaded and
+// unloaded, with the count of objects then in the loaded scenes. Only simulated time and the
+// game's own state go in, so the same script and seed print the same transcript.
 
 #include <cstdio>
 #include <string>
@@ -16,7 +17,9 @@
 
 namespace ak {
 
+class BusElementAssistant;
 class PassengerBehaviour;
+class Scene;
 class TeloletGroup;
 
 class TripTranscript {
@@ -41,6 +44,7 @@ private:
     void ResultClosed() const;
     void FindTeloletGroups();
     void TeloletGroups();
+    void SceneLine(const Scene& scene, const char* what) const;
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -49,6 +53,9 @@ private:
     EventToken doorClose_ = 0;
     EventToken resultClosed_ = 0;
     EventToken telolet_ = 0;
+    EventToken sceneLoaded_ = 0;
+    EventToken sceneUnloaded_ = 0;
+    Ref<BusElementAssistant> bus_;
     bool started_ = false;
     int onBoard_ = 0;
     int seated_ = 0;
