@@ -4,10 +4,11 @@
 // displayed distance), the passengers on board and seated whenever either number changes, each
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
-// start calling, fall quiet or cheer (those there at the first frame); each scene as it comes
-// and goes, with the objects the loaded scenes then hold (components counted, templates not); and the bus put somewhere at once (a resumed drive, a tow) with the trip's counters
-// as it stands there. Only simulated time and the game's own state go in, so the same script
-// and seed print the same transcript.
+// start calling, fall quiet or cheer (those there when the drive starts); each scene loaded and
+// unloaded, with the count of objects then in the loaded scenes; the bus put somewhere at once
+// (a resumed drive, a tow) and the bus going (the drive left), each with the trip's counters
+// then. Only simulated time and the
+// game's own state go in, so the same script and seed print the same transcript.
 
 #include <cstdio>
 #include <optional>
@@ -22,6 +23,7 @@ namespace ak {
 
 class BusElementAssistant;
 class PassengerBehaviour;
+class Scene;
 class TeloletGroup;
 
 class TripTranscript {
@@ -52,9 +54,8 @@ private:
     void ResultClosed() const;
     void FindTeloletGroups();
     void TeloletGroups();
-    void Scenes();
-    void Bus(BusElementAssistant* bus);
-    void Placed();
+    void SceneLine(const Scene& scene, const char* what) const;
+    void Placement(BusElementAssistant* bus);
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -63,6 +64,13 @@ private:
     EventToken doorClose_ = 0;
     EventToken resultClosed_ = 0;
     EventToken telolet_ = 0;
+    EventToken sceneLoaded_ = 0;
+    EventToken sceneUnloaded_ = 0;
+    Ref<BusElementAssistant> bus_;
+    // The bus looked at for placements, from its first frame, before its city is in.
+    Ref<BusElementAssistant> placedBus_;
+    Vector3 busAt_{0.0f};
+    std::optional<TripCounters> counters_;  // the bus's as the last frame ended
     bool started_ = false;
     int onBoard_ = 0;
     int seated_ = 0;
@@ -73,11 +81,6 @@ private:
         bool answered = false;
     };
     std::vector<WatchedGroup> groups_;
-    std::vector<std::string> scenes_;  // loaded, as the last frame ended
-    std::vector<std::string> scenesScratch_;
-    Ref<BusElementAssistant> bus_;
-    Vector3 busAt_{0.0f};
-    std::optional<TripCounters> counters_;  // the bus's as the last frame ended
     // Kept, so the look every frame allocates nothing.
     std::vector<PassengerBehaviour*> onBoardScratch_;
 };

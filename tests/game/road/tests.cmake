@@ -13,12 +13,12 @@ ak_test(NAME test_checkpoints LABEL flow SOURCES
 add_test(NAME flow_town_edge_streaming COMMAND sh ${AK_TEST_DIR}/town-edge.sh $<TARGET_FILE:antarkota>)
 set_tests_properties(flow_town_edge_streaming PROPERTIES LABELS "flow;drives" TIMEOUT 300
   PASS_REGULAR_EXPRESSION [[same transcript twice
-\[ +0.02\] scene loaded: TestTown. [0-9]+ objects in the scenes
+\[ +0.02\] trip start at TerminalA
 .*trip end: 2 seated.*route: drive to CheckPoint-03, [0-9]+ m by the road
-\[ +[0-9.]+\] scene loaded: TST-BDG. [0-9]+ objects in the scenes
+\[ +[0-9.]+\] scene TST-BDG loaded. [0-9]+ objects in the loaded scenes
 \[ +[0-9.]+\] route: in CheckPoint-03 at [0-9.]+ km/h
 \[ +[0-9.]+\] route: drive to CrowdArea-NorthEast, [0-9]+ m by the road
 \[ +[0-9.]+\] route: in CrowdArea-NorthEast at [0-9.]+ km/h
-\[ +[0-9.]+\] scene unloaded: TST-BDG
+\[ +[0-9.]+\] scene TST-BDG unloaded. [0-9]+ objects in the loaded scenes
 \[ +[0-9.]+\] end of the run: 1 trip\(s\) ended
 exit=0]])

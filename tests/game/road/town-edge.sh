@@ -6,5 +6,5 @@ shift
 run() { "$game" --headless --scene TestTown --script content/scripts/town-edge.json "$@" 2>/dev/null; }
 a=$(run "$@"); code=$?; b=$(run "$@")
 [ "$a" = "$b" ] && echo 'same transcript twice'
-echo "$a" | grep -E '] (scene |route: drive|route: in|trip end|end of the run)'
+echo "$a" | grep -E '] (scene |route: drive|route: in|trip start at TerminalA|trip end|end of the run)'
 echo "exit=$code"
