@@ -181,6 +181,7 @@ RouteDriver::Outcome RouteDriver::Step(InputState& input, float dt) {
     case RouteStep::Kind::WaitBoarded: Hold(input); return WaitBoarded();
     case RouteStep::Kind::WaitAlighted: Hold(input); return WaitAlighted();
     case RouteStep::Kind::Wait: Hold(input); return elapsed_ + 1e-6f >= static_cast<float>(step_->seconds) ? Outcome::Done : Outcome::Going;
+    case RouteStep::Kind::WaitActive: Hold(input); return WaitActive();
     case RouteStep::Kind::Press: Hold(input); return Press();
     case RouteStep::Kind::Slide: Hold(input); return Slide();
     case RouteStep::Kind::SetFuel: return SetFuel();
@@ -289,6 +290,7 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
     if (BackingUp(input, *bus, dt)) return Outcome::Going;
     const float target = TargetSpeed(progress_);
     const bool hold = target < 0.05f && speed < 0.5f;
+    SayStopLine(hold && StopLineSpeed(progress_) < 0.05f, speed);
     Pedal(input, hold ? -1.0f : Mathf::Clamp(SPEED_GAIN * (target - speed), -1.0f, 1.0f), Steer(*bus));
 
     if (progress_ > bestProgress_ + 1.0f) {
@@ -485,6 +487,7 @@ float RouteDriver::CornerSpeed(float s) const {
 // Stopping before a stop line on the way (a red light, a closed gate), its front at the line.
 float RouteDriver::StopLineSpeed(float s) const {
     float limit = INFINITY;
+    if (step_->throughStopLines) return limit;
     const float front = shape_.front;
     RoadRoute probe = *route_;
     for (const Vector3& line : StopLines::Now()) {
@@ -495,6 +498,11 @@ float RouteDriver::StopLineSpeed(float s) const {
     return limit;
 }
 
+// Once per wait: a red light or a closed gate explains a pause in the transcript.
+void RouteDriver::SayStopLine(bool standing, float speed) {
+    if (standing && !atStopLine_) Say("route: standing at a stop line");
+    if (standing) atStopLine_ = true;
+    if (speed > MOVING) atStopLine_ = false;
 // A place that is itself a stop line (a closed gate) is reached by standing before it: a line at
 // the way's end, the bus's front within AT_LINE of it (no car fits between).
 bool RouteDriver::AtStopLineOfEnd() const {
@@ -599,6 +607,18 @@ RouteDriver::Outcome RouteDriver::WaitAlighted() {
     const std::size_t riding = bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().size();
     if (riding == 0) return Outcome::Done;
     if (elapsed_ > WAIT_SECONDS) Fail(std::to_string(riding) + " passenger(s) still on board after " + std::to_string(static_cast<int>(WAIT_SECONDS)) + " s");
+    return Outcome::Going;
+}
+
+RouteDriver::Outcome RouteDriver::WaitActive() {
+    std::string error;
+    const GameObject* object = SceneObjects::Find(step_->target, error);
+    if (object && object->activeInHierarchy()) return Outcome::Done;
+    if (!object) {
+        Fail(error);
+    } else if (elapsed_ > WAIT_SECONDS) {
+        Fail(step_->target + " did not become active within " + std::to_string(static_cast<int>(WAIT_SECONDS)) + " s");
+    }
     return Outcome::Going;
 }
 
