@@ -489,8 +489,10 @@ float RouteDriver::StopLineSpeed(float s) const {
     float limit = INFINITY;
     if (step_->throughStopLines) return limit;
     const float front = shape_.front;
-    RoadRoute probe = *route_;
     for (const Vector3& line : StopLines::Now()) {
+        // A probe of its own from where the bus is: a projection moves on from its last answer,
+        // so a line far along the route (a gate) would hide one near the bus (a red light).
+        RoadRoute probe = *route_;
         const float at = probe.Progress(line);
         if (probe.Offset(line) > STOP_LINE_REACH || at < s + front - 1.0f || at > s + LOOK_AHEAD) continue;
         limit = std::min(limit, std::sqrt(2.0f * DECELERATION * std::max(0.0f, at - s - front - 1.0f)));
@@ -503,12 +505,14 @@ void RouteDriver::SayStopLine(bool standing, float speed) {
     if (standing && !atStopLine_) Say("route: standing at a stop line");
     if (standing) atStopLine_ = true;
     if (speed > MOVING) atStopLine_ = false;
+}
+
 // A place that is itself a stop line (a closed gate) is reached by standing before it: a line at
 // the way's end, the bus's front within AT_LINE of it (no car fits between).
 bool RouteDriver::AtStopLineOfEnd() const {
     const float front = progress_ + shape_.front;
-    RoadRoute probe = *route_;
     for (const Vector3& line : StopLines::Now()) {
+        RoadRoute probe = *route_;
         const float at = probe.Progress(line);
         if (probe.Offset(line) > STOP_LINE_REACH || std::abs(at - probe.length()) > ARRIVED) continue;
         if (at >= front - 1.0f && at - front < AT_LINE) return true;

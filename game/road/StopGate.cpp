@@ -86,12 +86,11 @@ void StopGate::MoveGate(const Vector3& to) const {
     if (GameObject* g = gate.Get()) g->transform().SetPosition(to);
 }
 
-// The barrier's line on the ground, under the pivot.
+// The closed barrier's place on the ground (the middle of what blocks the lane, which for a
+// one-sided arm lies towards its post, away from the other lane).
 void StopGate::AddStopLine(std::vector<Vector3>& points) const {
     if (isOpen) return;
-    const GameObject* p = pivot.Get();
-    if (!p) return;
-    Vector3 line = p->transform().position();
+    Vector3 line = closePos;
     line.y = transform().position().y;
     points.push_back(line);
 }

@@ -7,7 +7,7 @@
 // vehicle that ray 2 does not closes it again. While an opening is pending, sensing is suspended.
 // Rays hit only vehicleLayers and no trigger volumes (a zone is not a vehicle).
 //
-// While it is closed (pending included) the barrier's place on the ground is a stop line
+// While it is closed (pending included) the barrier's closed place on the ground is a stop line
 // (StopLines) for drivers that ask. Derived gates override the five steps, in this order:
 // ClosingGate, ProcessGate, CheckingGate, OpenGate, CloseGate.
 

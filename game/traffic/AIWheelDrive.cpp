@@ -146,7 +146,9 @@ void AIWheelDrive::Sense() {
         targetTorque = currentSpeed >= maxSpeed || sharpTurn ? 0.0f : maxTorque;
         return;
     }
-    if (canAvoid && !stop) {
+    // A queue before a stop line is waited in, not swerved round: a car beside the queue would
+    // stand off its lane's middle, where a gate's approach ray misses it.
+    if (canAvoid && line >= QUEUE_REACH) {
         avoiding = true;
         targetSteerAngle = swerve * maxAngle;
         return;
@@ -174,10 +176,12 @@ float AIWheelDrive::StopLineDistance() const {
     return nearest;
 }
 
-// Up to the line while nothing stands in between and the car can still stop before CREEP_UNTIL.
+// Up to the line while nothing stands in between and the car can still stop CREEP_GAP before it.
 bool AIWheelDrive::CanCreep(float line) const {
+    const GameObject* front = sensor.Get();
+    const float until = CREEP_GAP + (front ? transform().InverseTransformPoint(front->transform().position()).z : 0.0f);
     const float speed = currentSpeed / 3.6f;
-    return line > CREEP_UNTIL && speed * speed / (2.0f * CREEP_DECELERATION) < line - CREEP_UNTIL;
+    return line > until && speed * speed / (2.0f * CREEP_DECELERATION) < line - until;
 }
 
 void AIWheelDrive::Creep() {

@@ -34,11 +34,12 @@ public:
     static constexpr float STOP_MARGIN = 4.0f;
     static constexpr float STOP_HALF_WIDTH = 3.0f;   // m to either side of the car's heading
     // Within that reach a car whose rays see nothing rolls on, at a walking pace once slow, until
-    // its middle is this near the line, braking as hard as CREEP_DECELERATION allows for, so that
-    // it waits at a gate's barrier, in its approach ray, rather than a car's length short of it.
-    static constexpr float CREEP_UNTIL = 4.5f;          // m from the car's middle to the line
+    // its front (the sensor) is this near the line, braking as hard as CREEP_DECELERATION allows
+    // for, so that it waits at a gate's barrier, in its approach ray, not a car's length short.
+    static constexpr float CREEP_GAP = 2.0f;            // m from the car's front to the line
     static constexpr float CREEP_KMH = 6.0f;
     static constexpr float CREEP_DECELERATION = 4.0f;   // m/s², well within the brakes
+    static constexpr float QUEUE_REACH = 45.0f;         // m to a stop line within which no car swerves
 
     float maxAngle = 30.0f;
     float maxTorque = 300.0f;

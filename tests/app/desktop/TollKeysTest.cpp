@@ -44,9 +44,11 @@ TEST(TollKeys, ReturnPaysTheTollWhileThePanelShows) {
     EXPECT_EQ(wallet->money, before - 500);
     EXPECT_FALSE(panel->activeSelf());
     TollGate* gate = nullptr;
-    for (GameObject* root : rt.ActiveScene().rootObjects()) {
-        for (TollGate* g : root->GetComponentsInChildren<TollGate>()) {
-            if (g->gameObject().name() == "TollGateEast") gate = g;
+    for (Scene* scene : rt.Scenes()) {
+        for (GameObject* root : scene->rootObjects()) {
+            for (TollGate* g : root->GetComponentsInChildren<TollGate>()) {
+                if (g->gameObject().name() == "TollGateEast") gate = g;
+            }
         }
     }
     ASSERT_NE(gate, nullptr);

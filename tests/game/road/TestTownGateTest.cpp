@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -29,12 +30,12 @@ namespace ak::test {
 namespace {
 
 // The test town's toll road on the north road (z = 600): the toll plaza's eastbound gate at
-// x = 62.6 (lane z = 602), its westbound one at x = 57.4 (lane z = 598), and the stop gate
-// further east at x = 92. The bus stands where the test puts it (its controller is the AI's, so
+// x = 62.6 (lane z = 602), its westbound one at x = 57.4 (lane z = 598), and the eastbound stop
+// gate before it at x = 30. The bus stands where the test puts it (its controller is the AI's, so
 // no player input moves it); traffic cars are the town's own templates on its own lanes.
 struct TollRoadStage : GameFixture {
     static constexpr float EAST_TOLL_X = 62.6f;
-    static constexpr float EAST_STOP_X = 92.0f;
+    static constexpr float EAST_STOP_X = 30.0f;
 
     void Load() {
         RegisterGameTypes();
@@ -55,12 +56,21 @@ struct TollRoadStage : GameFixture {
     }
     ~TollRoadStage() { GameManager::OnTollPaymentStart.Remove(tollAsked); }
 
+    // In every loaded scene: the driving core (bus, HUD, wallet) and the town come apart.
+    template <typename T>
+    static std::vector<T*> All() {
+        std::vector<T*> found;
+        for (Scene* scene : Runtime::Current().Scenes()) {
+            for (GameObject* root : scene->rootObjects()) {
+                for (T* c : root->GetComponentsInChildren<T>()) found.push_back(c);
+            }
+        }
+        return found;
+    }
     template <typename T>
     static T* Find(const std::string& name) {
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
-            for (T* c : root->GetComponentsInChildren<T>()) {
-                if (c->gameObject().name() == name) return c;
-            }
+        for (T* c : All<T>()) {
+            if (c->gameObject().name() == name) return c;
         }
         return nullptr;
     }
@@ -74,13 +84,11 @@ struct TollRoadStage : GameFixture {
     static Waypoint* LaneNear(const Vector3& at, const Vector3& heading) {
         Waypoint* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
-            for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
-                const Waypoint* next = w->Next();
-                if (!next || glm::dot(next->transform().position() - w->transform().position(), heading) <= 0.0f) continue;
-                const float d = Vec3::Distance(w->transform().position(), at);
-                if (d < bestDistance) best = w, bestDistance = d;
-            }
+        for (Waypoint* w : All<Waypoint>()) {
+            const Waypoint* next = w->Next();
+            if (!next || glm::dot(next->transform().position() - w->transform().position(), heading) <= 0.0f) continue;
+            const float d = Vec3::Distance(w->transform().position(), at);
+            if (d < bestDistance) best = w, bestDistance = d;
         }
         return best;
     }
@@ -239,7 +247,7 @@ protected:
 };
 
 TEST_P(TollRoadTraffic, ACarWaitsAtTheStopGateAndTheBarrierClosesBehindIt) {
-    const Ref<AIWheelDrive> car(Car(GetParam(), {72.0f, 0.0f, 602.0f}, {1.0f, 0.0f, 0.0f}));
+    const Ref<AIWheelDrive> car(Car(GetParam(), {5.0f, 0.0f, 602.0f}, {1.0f, 0.0f, 0.0f}));
     bool opened = false;
     float standing = -1.0f;
     for (int frame = 0; frame < 50 * 30 && !opened; ++frame) {

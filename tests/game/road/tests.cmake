@@ -9,17 +9,18 @@ ak_test(NAME test_gates LABEL rules SOURCES
   ${AK_TEST_DIR}/StopGateTest.cpp
   ${AK_TEST_DIR}/TestTownGateTest.cpp)
 
-# The toll drive end to end (toll-drive.sh: twice, the same transcript): the toll gate stops the
-# bus and asks 500, the pay button takes it from the wallet, the barrier rises and the bus drives
-# on through the stop gate, which opens after its wait.
+# The toll drive end to end (toll-drive.sh: twice, the same transcript): the stop gate opens after
+# its wait, the toll gate stops the bus and asks 500, the pay button takes it from the wallet, the
+# barrier rises and the bus drives on.
 set(AK_TOLL_PASSES [[same transcript twice
 \[ +0.02\] trip start at TerminalA
+.*route: drive to StopGateEast, [0-9]+ m by the road
+.*route: standing at the stop line of StopGateEast
 .*route: drive to TollGateEast, [0-9]+ m by the road
 .*toll asked: 500, wallet 1000000
 .*route: standing at the stop line of TollGateEast
 .*route: press PayTollButton
 .*toll settled: wallet 999500
-.*route: standing at the stop line of StopGateEast
 .*route: in Halte-02 at [0-9.]+ km/h
 .*end of the run: 0 trip\(s\) ended
 exit=0]])
