@@ -87,10 +87,12 @@ void StopGate::MoveGate(const Vector3& to) const {
 }
 
 // The closed barrier's place on the ground (the middle of what blocks the lane, which for a
-// one-sided arm lies towards its post, away from the other lane).
+// one-sided arm lies towards its post, away from the other lane): where the barrier stands,
+// since closed it stands at closePos, which Start has not yet recorded when the gate is enabled.
 void StopGate::AddStopLine(std::vector<Vector3>& points) const {
-    if (isOpen) return;
-    Vector3 line = closePos;
+    const GameObject* g = gate.Get();
+    if (isOpen || !g) return;
+    Vector3 line = g->transform().position();
     line.y = transform().position().y;
     points.push_back(line);
 }

@@ -39,7 +39,7 @@ public:
     static constexpr float CREEP_GAP = 2.0f;            // m from the car's front to the line
     static constexpr float CREEP_KMH = 6.0f;
     static constexpr float CREEP_DECELERATION = 4.0f;   // m/s², well within the brakes
-    static constexpr float QUEUE_REACH = 45.0f;         // m to a stop line within which no car swerves
+    static constexpr float QUEUE_REACH = 45.0f;        // m to a stop line within which no car swerves
 
     float maxAngle = 30.0f;
     float maxTorque = 300.0f;

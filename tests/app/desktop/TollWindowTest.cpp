@@ -41,13 +41,14 @@ SDL_Point WindowPoint(const RectTransform& rect) {
 }
 
 // The toll drive without its scripted press: the bus stands at the toll gate with the panel up
-// until the mouse pays, then drives on to the stop gate beyond.
+// until the mouse pays, then drives on under the risen barrier to the plaza's sign beyond it.
 TEST(DesktopWindow, TheTollPanelIsPaidByAMouseClickAndTheBusDrivesThrough) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!DesktopGame::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run)";
     TempDataFolder data;
     const std::string route = (std::filesystem::temp_directory_path() / "ak-toll-by-mouse.json").string();
-    std::ofstream(route) << R"({"inputs": ["start the engine", "drive to TollGateEast", "drive to StopGateEast", "quit"]})";
+    std::ofstream(route) << R"({"inputs": ["start the engine", "drive to StopGateEast", "drive to TollGateEast",
+        "drive to /TollRoad/TollPlaza/Sign", "quit"]})";
     RunOptions options;
     options.frontEnd = FrontEnd::Desktop;
     options.scene = "TestTown";
@@ -57,11 +58,13 @@ TEST(DesktopWindow, TheTollPanelIsPaidByAMouseClickAndTheBusDrivesThrough) {
     DesktopGame game(options);
     game.SetPacing(false);
     int tolls = 0, settled = 0, walletShown = -1, walletAfter = -1;
+    float busX = 0.0f;
     long shownAt = -1, clickAt = -1;
     const EventToken asked = GameManager::OnTollPaymentStart.Add([&] { ++tolls; });
     const EventToken paid = GameManager::OnTollPaymentEnd.Add([&] { ++settled; });
     game.SetFrameObserver([&](long frame) {
         if (frame == 1) test::PinGraphicsDrivers();
+        if (const VehicleController* bus = BusElementAssistant::Vehicle()) busX = bus->transform().position().x;
         const UIManager* hud = UIManager::Instance.Get();
         const GameObject* panel = hud ? hud->tollPaymentGo.Get() : nullptr;
         if (!panel) return;
@@ -75,13 +78,14 @@ TEST(DesktopWindow, TheTollPanelIsPaidByAMouseClickAndTheBusDrivesThrough) {
         PushClick(at, false);
         clickAt = frame;
     });
-    ASSERT_EQ(game.Run(GameSetup(options.scene, options.sceneFile)), 0) << "the drive reached the stop gate";
+    ASSERT_EQ(game.Run(GameSetup(options.scene, options.sceneFile)), 0) << "the drive reached the sign beyond the barrier";
     GameManager::OnTollPaymentStart.Remove(asked);
     GameManager::OnTollPaymentEnd.Remove(paid);
     ASSERT_GE(clickAt, 0) << "the toll panel never showed";
     EXPECT_EQ(tolls, 1);
     EXPECT_EQ(settled, 1);
     EXPECT_EQ(walletShown - walletAfter, 500);
+    EXPECT_GT(busX, 62.6f) << "the bus went beyond the eastbound barrier";
     std::filesystem::remove(route);
 }
 
