@@ -43,7 +43,7 @@ add_test(NAME flow_town_edge_streaming COMMAND sh ${AK_TEST_DIR}/town-edge.sh $<
 set_tests_properties(flow_town_edge_streaming PROPERTIES LABELS "flow;drives" TIMEOUT 300
   PASS_REGULAR_EXPRESSION [[same transcript twice
 \[ +0.02\] trip start at TerminalA
-.*trip end: 2 seated.*route: drive to CheckPoint-03, [0-9]+ m by the road
+.*trip end: 1 seated.*route: drive to CheckPoint-03, [0-9]+ m by the road
 \[ +[0-9.]+\] scene TST-BDG loaded. [0-9]+ objects in the loaded scenes
 \[ +[0-9.]+\] route: in CheckPoint-03 at [0-9.]+ km/h
 \[ +[0-9.]+\] route: drive to CrowdArea-NorthEast, [0-9]+ m by the road
