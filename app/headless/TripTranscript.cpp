@@ -46,6 +46,8 @@ std::size_t ObjectsInScenes() {
         for (const GameObject* root : scene->rootObjects()) n += TreeObjects(root->transform());
     }
     return n;
+}
+
 std::string Litres(float litres) {
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", static_cast<double>(litres));
