@@ -21,3 +21,6 @@ ak_test(NAME test_horns_desktop LABEL controls LIBS ak_app SOURCES
 add_executable(controls_shots ${AK_TEST_DIR}/ControlsShots.cpp)
 target_link_libraries(controls_shots PRIVATE ak_app)
 ak_test(NAME test_controls_keys LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR}/BusEffectsKeysTest.cpp)
+
+# The fuel purchase by keys: the engine button, the slider on the steering axis, buy and close.
+ak_test(NAME test_pump_keys LABEL rules LIBS ak_app SOURCES ${AK_TEST_DIR}/PumpKeysTest.cpp)
