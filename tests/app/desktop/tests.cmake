@@ -24,3 +24,7 @@ ak_test(NAME test_controls_keys LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR
 
 # The fuel purchase by keys: the engine button, the slider on the steering axis, buy and close.
 ak_test(NAME test_pump_keys LABEL rules LIBS ak_app SOURCES ${AK_TEST_DIR}/PumpKeysTest.cpp)
+
+# The refuelling drive in the window: the script as headless runs it, with screenshots at the
+# pump, and the purchase made with the mouse.
+ak_window_test(NAME rules_refuel_window LABEL rules TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/RefuelWindowTest.cpp)
