@@ -8,7 +8,10 @@
 // and goes, with the objects the loaded scenes then hold (components counted, templates not);
 // the bus put somewhere at once (a resumed drive, a tow) with the trip's counters as it stands
 // there; at a fuel station the prompt, the purchase panel opening (fuel and wallet), the
-// purchase (litres, price, wallet) and the end of the refill (fuel). Only simulated time and the
+// purchase (litres, price, wallet) and the end of the refill (fuel); a red light run: the bus
+// registered on red and cleared again, the police stopping it, the ticket shown (fine, police
+// scene, camera view, wallet) and closed (wallet, control); each toll asked, with the toll and
+// the wallet, and each toll settled, with the wallet after it. Only simulated time and the
 // game's own state go in, so the same script and seed print the same transcript.
 
 #include <cstdio>
@@ -49,6 +52,9 @@ private:
     void Scenes();
     void Placed();
     void FuelStation();
+    void RedLight();
+    void TicketShown() const;
+    void TicketClosed() const;
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -57,6 +63,12 @@ private:
     EventToken doorClose_ = 0;
     EventToken resultClosed_ = 0;
     EventToken telolet_ = 0;
+    EventToken ticketShown_ = 0;
+    EventToken ticketClosed_ = 0;
+    bool registered_ = false;  // the red-light flag, as last seen
+    bool controlled_ = true;   // the bus's control flag, as last seen
+    EventToken tollStart_ = 0;
+    EventToken tollEnd_ = 0;
     bool started_ = false;
     int onBoard_ = 0;
     int seated_ = 0;
