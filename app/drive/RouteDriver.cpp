@@ -503,6 +503,8 @@ void RouteDriver::SayStopLine(bool standing, float speed) {
     if (standing && !atStopLine_) Say("route: standing at a stop line");
     if (standing) atStopLine_ = true;
     if (speed > MOVING) atStopLine_ = false;
+}
+
 // A place that is itself a stop line (a closed gate) is reached by standing before it: a line at
 // the way's end, the bus's front within AT_LINE of it (no car fits between).
 bool RouteDriver::AtStopLineOfEnd() const {
