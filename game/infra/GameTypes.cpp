@@ -14,7 +14,13 @@
 #include "game/core/SeatLayout.h"
 #include "game/engagement/BoxUiManager.h"
 #include "game/engagement/VideoAdsManager.h"
+#include "game/flow/GameScene.h"
+#include "game/flow/LoadingManager.h"
+#include "game/flow/LobbyManager.h"
+#include "game/flow/Map.h"
 #include "game/flow/MapManager.h"
+#include "game/flow/SceneNavigation.h"
+#include "game/flow/StartUiManage.h"
 #include "game/infra/AudioBehaviour.h"
 #include "game/infra/AudioManager.h"
 #include "game/infra/ObjectPool.h"
@@ -108,6 +114,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<VarkoUpdater>();
     TypeRegistry::Register<VideoAdsManager>();
     TypeRegistry::Register<MapManager>();
+    TypeRegistry::Register<Map>();
+    TypeRegistry::Register<GameScene>();
+    TypeRegistry::Register<SceneNavigation>();
+    TypeRegistry::Register<LoadingManager>();
+    TypeRegistry::Register<StartUiManage>();
+    TypeRegistry::Register<LobbyManager>();
     TypeRegistry::Register<NPCAnimation>();
     TypeRegistry::Register<CrowdPoint>();
     TypeRegistry::Register<PoliceBehaviour>();

@@ -101,9 +101,8 @@ TEST_F(RefuelWindow, TheRefuellingDriveFillsAThirdOfATankToFull) {
     const std::filesystem::path shots = std::filesystem::temp_directory_path() / ("ak-refuel-" + std::to_string(getpid()));
     std::filesystem::create_directories(shots);
     RunOptions options = Window("content/scripts/refuel.json");
-    for (const auto& [at, name] : {std::pair{23.0, "prompt.png"}, {24.8, "panel.png"}, {27.0, "refill.png"}}) {
-        options.screenshots.push_back({at, (shots / name).string()});
-    }
+    options.screenshots = {{23.0, (shots / "prompt.png").string()}, {24.8, (shots / "panel.png").string()},
+                           {27.0, (shots / "refill.png").string()}};
     DesktopGame game(options);
     game.SetPacing(false);
     PumpWatch watch;

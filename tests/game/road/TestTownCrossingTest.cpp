@@ -53,7 +53,7 @@ struct TownCrossingStage : GameFixture {
     }
 
     static TrainGate* FindGate() {
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             if (TrainGate* g = root->GetComponentInChildren<TrainGate>()) return g;
         }
         return nullptr;
@@ -63,7 +63,7 @@ struct TownCrossingStage : GameFixture {
     static Waypoint* SouthboundNear(const Vector3& at) {
         Waypoint* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
                 const Waypoint* next = w->Next();
                 if (!next || next->transform().position().z >= w->transform().position().z) continue;
