@@ -4,8 +4,11 @@
 // displayed distance), the passengers on board and seated whenever either number changes, each
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
-// start calling, fall quiet or cheer (those there when the drive starts); each scene loaded and
-// unloaded, with the count of objects then in the loaded scenes. Only simulated time and the
+// start calling, fall quiet or cheer (those there when the drive starts); each scene as it comes
+// and goes, with the objects the loaded scenes then hold (components counted, templates not);
+// the bus put somewhere at once (a resumed drive, a tow) with the trip's counters as it stands
+// there; at a fuel station the prompt, the purchase panel opening (fuel and wallet), the
+// purchase (litres, price, wallet) and the end of the refill (fuel). Only simulated time and the
 // game's own state go in, so the same script and seed print the same transcript.
 
 #include <cstdio>
@@ -14,12 +17,12 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 
 namespace ak {
 
 class BusElementAssistant;
 class PassengerBehaviour;
-class Scene;
 class TeloletGroup;
 
 class TripTranscript {
@@ -44,7 +47,9 @@ private:
     void ResultClosed() const;
     void FindTeloletGroups();
     void TeloletGroups();
-    void SceneLine(const Scene& scene, const char* what) const;
+    void Scenes();
+    void Placed();
+    void FuelStation();
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -53,10 +58,8 @@ private:
     EventToken doorClose_ = 0;
     EventToken resultClosed_ = 0;
     EventToken telolet_ = 0;
-    EventToken sceneLoaded_ = 0;
-    EventToken sceneUnloaded_ = 0;
-    Ref<BusElementAssistant> bus_;
     bool started_ = false;
+    Ref<BusElementAssistant> bus_;
     int onBoard_ = 0;
     int seated_ = 0;
     int tripsEnded_ = 0;
@@ -66,6 +69,12 @@ private:
         bool answered = false;
     };
     std::vector<WatchedGroup> groups_;
+    std::vector<std::string> scenes_;  // loaded, as the last frame ended
+    std::vector<std::string> scenesScratch_;
+    Vector3 busAt_{0.0f};
+    bool fuelPrompt_ = false;
+    bool fuelPanel_ = false;
+    bool refilling_ = false;
     // Kept, so the look every frame allocates nothing.
     std::vector<PassengerBehaviour*> onBoardScratch_;
 };

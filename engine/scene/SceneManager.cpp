@@ -12,11 +12,6 @@
 namespace ak {
 namespace {
 
-void Unload(Scene& scene) {
-    Runtime::Current().UnloadScene(scene);
-    SceneManager::OnSceneUnloaded.Raise(scene);
-}
-
 std::shared_ptr<SceneOperation> RunNow(std::shared_ptr<SceneOperation> op) {
     op->RunToEnd();
     return op;
@@ -63,7 +58,7 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view 
             Log::Error("UnloadSceneAsync: no loaded scene is named '", name, "'");
             return false;
         }
-        Unload(*scene);
+        runtime.UnloadScene(*scene);
         return true;
     };
     return Instance().Enqueue(std::make_shared<SceneOperation>(std::vector<SceneOperation::Step>{unload}));
@@ -136,7 +131,7 @@ Scene& SceneManager::Place(SceneLoader& loader, const std::string& name, LoadSce
     scene.SetBuildIndex(buildList().IndexOf(name));
     if (mode == LoadSceneMode::Single) {
         for (Scene* old : runtime.Scenes()) {
-            if (old != &scene) Unload(*old);
+            if (old != &scene) runtime.UnloadScene(*old);
         }
         runtime.SetActiveScene(scene);
     }
