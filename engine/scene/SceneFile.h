@@ -72,9 +72,9 @@ public:
     std::vector<ObjectNode>& nodes() { return nodes_; }
     const std::vector<ObjectNode>& nodes() const { return nodes_; }
     const std::vector<int>& roots() const { return roots_; }
+    const std::vector<FieldOverride>& overrides() const { return overrides_; }
     // The scenes a scene needs loaded before it, in the file's order.
     const std::vector<std::string>& required() const { return required_; }
-    const std::vector<FieldOverride>& overrides() const { return overrides_; }
 
     // The JSON path of node `part`, e.g. "/objects/3/children/0", built from the parent chain.
     void AppendPath(std::size_t part, std::string& out) const override;
@@ -94,8 +94,8 @@ private:
     nlohmann::json document_;
     std::vector<ObjectNode> nodes_;
     std::vector<int> roots_;
-    std::vector<std::string> required_;
     std::vector<FieldOverride> overrides_;
+    std::vector<std::string> required_;
     std::vector<std::pair<const TypeDescriptor*, bool>> componentTypes_;
 };
 

@@ -12,6 +12,11 @@
 namespace ak {
 namespace {
 
+void Unload(Scene& scene) {
+    Runtime::Current().UnloadScene(scene);
+    SceneManager::OnSceneUnloaded.Raise(scene);
+}
+
 std::shared_ptr<SceneOperation> RunNow(std::shared_ptr<SceneOperation> op) {
     op->RunToEnd();
     return op;
@@ -58,7 +63,7 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view 
             Log::Error("UnloadSceneAsync: no loaded scene is named '", name, "'");
             return false;
         }
-        runtime.UnloadScene(*scene);
+        Unload(*scene);
         return true;
     };
     return Instance().Enqueue(std::make_shared<SceneOperation>(std::vector<SceneOperation::Step>{unload}));
@@ -131,7 +136,7 @@ Scene& SceneManager::Place(SceneLoader& loader, const std::string& name, LoadSce
     scene.SetBuildIndex(buildList().IndexOf(name));
     if (mode == LoadSceneMode::Single) {
         for (Scene* old : runtime.Scenes()) {
-            if (old != &scene) runtime.UnloadScene(*old);
+            if (old != &scene) Unload(*old);
         }
         runtime.SetActiveScene(scene);
     }

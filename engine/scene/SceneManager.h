@@ -36,6 +36,8 @@ public:
 
     // Raised once per finished load, after the scene's components have been created and enabled.
     static inline Event<Scene&> OnSceneLoaded;
+    // Raised once per scene unloaded by a load or an unload; its objects go at the end of the frame.
+    static inline Event<Scene&> OnSceneUnloaded;
 
     // The loaded scene, or null (with log lines) when there is no such scene or its file is bad.
     static Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);

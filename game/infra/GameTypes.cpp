@@ -43,6 +43,10 @@
 #include "game/road/TownDetector.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
+#include "game/road/TilangDetector.h"
+#include "game/road/TrafficLamp.h"
+#include "game/road/StopGate.h"
+#include "game/road/TollGate.h"
 #include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
@@ -133,9 +137,13 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<TrainGate>();
+    TypeRegistry::Register<StopGate>();
+    TypeRegistry::Register<TollGate>();
     TypeRegistry::Register<CheckPoint>();
     TypeRegistry::Register<CheckDistance>();
     TypeRegistry::Register<TownDetector>();
+    TypeRegistry::Register<TrafficLamp>();
+    TypeRegistry::Register<TilangDetector>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();

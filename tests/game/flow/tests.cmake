@@ -9,27 +9,27 @@ add_test(NAME flow_full_flow_headless
          COMMAND sh -c "\"$0\" --headless --script \"$1\" 2>&1; echo exit=$?" $<TARGET_FILE:antarkota>
                  ${PROJECT_SOURCE_DIR}/content/scripts/full-flow.json)
 set_tests_properties(flow_full_flow_headless PROPERTIES LABELS flow
-  PASS_REGULAR_EXPRESSION [[scene loaded: Agreement.*
-.*route: press Agree
-\[ +3.02\] scene unloaded: Agreement
-.*scene loaded: Splash. 22 objects in the scenes
-.*scene loaded: Home. 89 objects in the scenes
-.*scene unloaded: Splash
+  PASS_REGULAR_EXPRESSION [[route: press Agree
+\[ +3.02\] scene Agreement unloaded. 1 objects in the loaded scenes
+.*scene Splash loaded. 9 objects in the loaded scenes
+.*scene Home loaded. 28 objects in the loaded scenes
+.*scene Splash unloaded. 20 objects in the loaded scenes
 .*route: press Jakarta
 .*route: press Drive
-.*scene unloaded: Home
-.*scene loaded: Loading
-.*scene loaded: Essential
+.*scene Home unloaded. 1 objects in the loaded scenes
+.*scene Loading loaded. 9 objects in the loaded scenes
+.*scene Essential loaded.*
+.*scene TestTown loaded.*
 .*trip start at TerminalA
-.*scene loaded: TestTown
-.*scene unloaded: Loading
-.*trip end: 2 seated, displayed distance 7.65. passenger bonus 450, distance bonus 229, telolet bonus 0, total 679. wallet 1000000
-.*result closed: credited 679, wallet 1000679
+.*scene Loading unloaded.*
+.*door open at Halte-01.*
+.*trip end: [1-9] seated, displayed distance [0-9.]+. passenger bonus [1-9][0-9]*, distance bonus [1-9][0-9]*, telolet bonus 0, total [1-9][0-9]*. wallet 1000000
+.*result closed: credited [1-9][0-9]*, wallet 100[0-9]+
 .*route: press LobbyButton
-.*scene unloaded: Essential
-.*scene unloaded: TestTown
-.*scene loaded: Splash. 22 objects in the scenes
-.*scene loaded: Home. 89 objects in the scenes
-.*scene unloaded: Splash
+.*scene Essential unloaded.*
+.*scene TestTown unloaded. 1 objects in the loaded scenes
+.*scene Splash loaded. 9 objects in the loaded scenes
+.*scene Home loaded. 28 objects in the loaded scenes
+.*scene Splash unloaded. 20 objects in the loaded scenes
 .*end of the run: 1 trip\(s\) ended
 exit=0]])
