@@ -159,8 +159,11 @@ bool AIWheelDrive::Cast(const Ray* rays, int count, float& swerve) const {
 }
 
 bool AIWheelDrive::StopLineAhead() const {
-    for (const Vector3& line : StopLines::Now()) {
-        const Vector3 local = transform().InverseTransformPoint(line);
+    const std::vector<Vector3>& lines = StopLines::Now();
+    if (lines.empty()) return false;
+    const Matrix4 toLocal = transform().worldToLocalMatrix();
+    for (const Vector3& line : lines) {
+        const Vector3 local(toLocal * Vector4(line, 1.0f));
         if (local.z > 0.0f && local.z < longRayLength + STOP_MARGIN && std::abs(local.x) < STOP_HALF_WIDTH) return true;
     }
     return false;
