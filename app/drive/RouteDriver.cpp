@@ -20,11 +20,14 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Slider.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/infra/GameLayers.h"
 #include "game/passengers/HalteBehaviour.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/TerminalBehaviour.h"
+#include "game/road/PomBehaviour.h"
+#include "game/road/SPBUManager.h"
 #include "game/road/StopLines.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -67,11 +70,13 @@ Vector3 StopPoint(const GameObject& place) {
 }
 
 // The links a stop or terminal can be served from: those whose direction has it on the door
-// side (its facing crossed from the bus's forward points up).
+// side (its facing crossed from the bus's forward points up); a pump bay likewise, on the side of
+// the bus's filler.
 RoadRoute::LinkFilter DoorSideOf(const GameObject& place) {
     Vector3 facing = Vec3::Zero;
     if (const HalteBehaviour* h = place.GetComponent<HalteBehaviour>()) facing = h->forward;
     if (const TerminalBehaviour* t = place.GetComponent<TerminalBehaviour>()) facing = t->forward;
+    if (const PomBehaviour* p = place.GetComponent<PomBehaviour>()) facing = p->forward;
     if (facing == Vec3::Zero) return [](const Vector3&) { return true; };
     return [facing](const Vector3& direction) { return glm::cross(direction, facing).y > 0.0f; };
 }
@@ -176,6 +181,8 @@ RouteDriver::Outcome RouteDriver::Step(InputState& input, float dt) {
     case RouteStep::Kind::WaitAlighted: Hold(input); return WaitAlighted();
     case RouteStep::Kind::Wait: Hold(input); return elapsed_ + 1e-6f >= static_cast<float>(step_->seconds) ? Outcome::Done : Outcome::Going;
     case RouteStep::Kind::Press: Hold(input); return Press();
+    case RouteStep::Kind::Slide: Hold(input); return Slide();
+    case RouteStep::Kind::SetFuel: return SetFuel();
     case RouteStep::Kind::Quit:
         Application::Quit();
         return Outcome::Done;
@@ -297,15 +304,17 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
     } else {
         // Standing while over is not standing in the zone: a stop is served from its lane.
         stillFor_ = bus->speed() < STILL_KMH && !bypass_ ? stillFor_ + dt : 0.0f;
-        if (there && stillFor_ > 0.0f && DoorOffered()) {
+        const bool pump = zone && zone->gameObject().GetComponent<PomBehaviour>();
+        if (there && stillFor_ > 0.0f && Offered()) {
             const std::vector<Vector3>& p = route_->points();
             const float past = glm::dot(Flat(bus->transform().position() - p.back()), glm::normalize(Flat(p.back() - p[p.size() - 2])));
             Say("route: stopped in " + place_ + ", " + Fixed1(std::abs(past)) + " m " + (past > 0.0f ? "past" : "short of") +
-                " its middle; the door is offered");
+                " its middle; " + (pump ? "the fuel prompt shows" : "the door is offered"));
             return Outcome::Done;
         }
         if (stillFor_ > OFFER_SECONDS) {
-            Fail(there ? place_ + " offers no door here (its log line says why)" : "stopped outside " + place_);
+            Fail(there ? place_ + (pump ? " shows no fuel prompt" : " offers no door") + " here (its log line says why)"
+                       : "stopped outside " + place_);
             return Outcome::Going;
         }
     }
@@ -509,6 +518,14 @@ RouteDriver::Outcome RouteDriver::StartEngine(InputState& input) {
     return Outcome::Going;
 }
 
+bool RouteDriver::Offered() const {
+    const TriggerCheckSpeed* zone = zone_.Get();
+    if (!zone || !zone->gameObject().GetComponent<PomBehaviour>()) return DoorOffered();
+    const SPBUManager* station = SPBUManager::_Instance.Get();
+    const GameObject* prompt = station ? station->spbuWarning.Get() : nullptr;
+    return prompt && prompt->activeInHierarchy();
+}
+
 bool RouteDriver::DoorOffered() const {
     const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
     if (!bus) return false;
@@ -572,6 +589,32 @@ RouteDriver::Outcome RouteDriver::Press() {
     if (object) error = step_->target + " shows no pressable button or toggle";
     if (elapsed_ > OFFER_SECONDS) Fail(error);
     return Outcome::Going;
+}
+
+RouteDriver::Outcome RouteDriver::Slide() {
+    std::string error;
+    GameObject* object = SceneObjects::Find(step_->target, error);
+    Slider* slider = object ? object->GetComponent<Slider>() : nullptr;
+    if (slider && slider->IsPressable()) {
+        InterfaceActions::Slide(*slider, step_->value);
+        return Outcome::Done;
+    }
+    if (object) error = step_->target + " shows no slider to drag";
+    if (elapsed_ > OFFER_SECONDS) Fail(error);
+    return Outcome::Going;
+}
+
+RouteDriver::Outcome RouteDriver::SetFuel() {
+    if (!BusElementAssistant::_Instance.Get()) {
+        Fail("no player's bus in the scene");
+        return Outcome::Going;
+    }
+    BusElementAssistant::SetFuel(BusElementAssistant::MaxFuel() * step_->value / 100.0f);
+    char text[64];
+    std::snprintf(text, sizeof text, "route: fuel set to %.2f of %.2f L", static_cast<double>(BusElementAssistant::Fuel()),
+                  static_cast<double>(BusElementAssistant::MaxFuel()));
+    Say(text);
+    return Outcome::Done;
 }
 
 }  // namespace ak

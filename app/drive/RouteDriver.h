@@ -109,6 +109,11 @@ private:
     Outcome WaitBoarded();
     Outcome WaitAlighted();
     Outcome Press();
+    Outcome Slide();
+    Outcome SetFuel();
+    // What the zone the bus drove to offers once it stands there: a stop's or terminal's door,
+    // a pump bay's fuel prompt.
+    bool Offered() const;
     bool DoorOffered() const;
     void Pedal(InputState& input, float vertical, float horizontal);
     void Tap(InputState& input, KeyCode key);

@@ -1,6 +1,11 @@
 #include "app/headless/TripTranscript.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
 #include "game/core/BusElementAssistant.h"
@@ -9,6 +14,7 @@
 #include "game/ui/UIManager.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/TeloletGroup.h"
+#include "game/road/SPBUManager.h"
 #include "game/save/SaveStoreManager.h"
 
 namespace ak {
@@ -25,6 +31,36 @@ std::string Distance() {
 std::string DoorPlace() {
     const Component* place = BusElementAssistant::OnDoorOpen.owner.Get();
     return place ? place->gameObject().name() : "no stop";
+}
+
+// Objects and their components in a tree: what a scene holds, pooled objects included.
+std::size_t TreeObjects(const Transform& t) {
+    std::size_t n = 1 + t.gameObject().components().size();
+    for (const Transform* child : t.children()) n += TreeObjects(*child);
+    return n;
+}
+
+std::size_t ObjectsInScenes() {
+    std::size_t n = 0;
+    for (const Scene* scene : Runtime::Current().Scenes()) {
+        for (const GameObject* root : scene->rootObjects()) n += TreeObjects(root->transform());
+    }
+    return n;
+}
+
+std::string Litres(float litres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(litres));
+    return text;
+}
+
+std::string Fuel() {
+    return "fuel " + Litres(BusElementAssistant::Fuel()) + " of " + Litres(BusElementAssistant::MaxFuel()) + " L";
+}
+
+bool Shown(const Ref<GameObject>& object) {
+    const GameObject* o = object.Get();
+    return o && o->activeInHierarchy();
 }
 
 std::string Wallet() {
@@ -53,14 +89,19 @@ TripTranscript::~TripTranscript() {
 }
 
 void TripTranscript::Frame() {
-    if (!BusElementAssistant::_Instance.Get()) return;
-    if (!started_) {
+    const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
+    if (bus && !started_) {
         started_ = true;
+        busAt_ = bus->transform().position();
         TripStart();
         FindTeloletGroups();
     }
+    Scenes();
+    if (!bus) return;
+    Placed();
     Passengers();
     TeloletGroups();
+    FuelStation();
 }
 
 void TripTranscript::Finish() {
@@ -106,6 +147,36 @@ void TripTranscript::Passengers() {
     Line("passengers: " + std::to_string(onBoard) + " on board, " + std::to_string(seated) + " seated");
 }
 
+void TripTranscript::Scenes() {
+    scenesScratch_.clear();
+    for (const Scene* scene : Runtime::Current().Scenes()) {
+        if (scene->isLoaded() && !scene->rootObjects().empty()) scenesScratch_.push_back(scene->name());
+    }
+    for (const std::string& name : scenes_) {
+        if (std::find(scenesScratch_.begin(), scenesScratch_.end(), name) == scenesScratch_.end()) Line("scene unloaded: " + name);
+    }
+    for (const std::string& name : scenesScratch_) {
+        if (std::find(scenes_.begin(), scenes_.end(), name) != scenes_.end()) continue;
+        Line("scene loaded: " + name + "; " + std::to_string(ObjectsInScenes()) + " objects in the scenes");
+    }
+    scenes_.swap(scenesScratch_);
+}
+
+// Farther in one frame than any bus drives: it was put there.
+void TripTranscript::Placed() {
+    constexpr float JUMP = 10.0f;
+    const Vector3 at = BusElementAssistant::_Instance.Get()->transform().position();
+    const bool jumped = glm::distance(at, busAt_) > JUMP;
+    busAt_ = at;
+    if (!jumped) return;
+    char where[64];
+    std::snprintf(where, sizeof where, "(%.1f, %.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.y),
+                  static_cast<double>(at.z));
+    Line(std::string("bus placed at ") + where + ": " + Distance() + ", " +
+         std::to_string(BusElementAssistant::TotalPassenger()) + " seated, " +
+         std::to_string(BusElementAssistant::TeloletCount()) + " telolet");
+}
+
 // Looked for once: walking every object each frame would cost more than the drive.
 void TripTranscript::FindTeloletGroups() {
     for (const Scene* scene : Runtime::Current().Scenes()) {
@@ -128,6 +199,27 @@ void TripTranscript::TeloletGroups() {
         w.calling = group->isActive;
         w.answered = group->giveBonus;
     }
+}
+
+}  // namespace ak
+
+namespace ak {
+
+void TripTranscript::FuelStation() {
+    const SPBUManager* station = SPBUManager::_Instance.Get();
+    if (!station) return;
+    const bool prompt = Shown(station->spbuWarning);
+    const bool panel = Shown(station->spbuAmount);
+    if (prompt && !fuelPrompt_) Line("fuel prompt shown");
+    if (panel && !fuelPanel_) Line("fuel purchase open: " + Fuel() + ", " + Wallet());
+    if (station->isRefill && !refilling_) {
+        Line("fuel bought: " + Litres(station->amount) + " L for " + std::to_string(static_cast<int>(station->price)) + ", " +
+             Wallet());
+    }
+    if (!station->isRefill && refilling_) Line("refill done: " + Fuel());
+    fuelPrompt_ = prompt;
+    fuelPanel_ = panel;
+    refilling_ = station->isRefill;
 }
 
 }  // namespace ak

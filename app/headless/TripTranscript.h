@@ -4,8 +4,12 @@
 // displayed distance), the passengers on board and seated whenever either number changes, each
 // trip end with its three bonuses and the wallet, and each close of the result panel with the
 // credit and the wallet after it; each telolet horn, and the telolet groups of the scene as they
-// start calling, fall quiet or cheer (those there at the first frame). Only simulated time and the game's own state go in, so
-// the same script and seed print the same transcript.
+// start calling, fall quiet or cheer (those there at the first frame); each scene as it comes
+// and goes, with the objects the loaded scenes then hold (components counted, templates not);
+// the bus put somewhere at once (a resumed drive, a tow) with the trip's counters as it stands
+// there; at a fuel station the prompt, the purchase panel opening (fuel and wallet), the
+// purchase (litres, price, wallet) and the end of the refill (fuel). Only simulated time and the
+// game's own state go in, so the same script and seed print the same transcript.
 
 #include <cstdio>
 #include <string>
@@ -13,6 +17,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
 
 namespace ak {
 
@@ -41,6 +46,9 @@ private:
     void ResultClosed() const;
     void FindTeloletGroups();
     void TeloletGroups();
+    void Scenes();
+    void Placed();
+    void FuelStation();
 
     std::FILE* out_;
     EventToken tripStart_ = 0;
@@ -59,6 +67,12 @@ private:
         bool answered = false;
     };
     std::vector<WatchedGroup> groups_;
+    std::vector<std::string> scenes_;  // loaded, as the last frame ended
+    std::vector<std::string> scenesScratch_;
+    Vector3 busAt_{0.0f};
+    bool fuelPrompt_ = false;
+    bool fuelPanel_ = false;
+    bool refilling_ = false;
     // Kept, so the look every frame allocates nothing.
     std::vector<PassengerBehaviour*> onBoardScratch_;
 };

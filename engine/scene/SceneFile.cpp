@@ -6,7 +6,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Layers.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/scene/TemplateLibrary.h"
 #include "engine/scene/ValueReader.h"
 #include "engine/storage/JsonText.h"
 
@@ -15,7 +17,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* OBJECT_KEYS = "name, tag, layer, active, static, position, rotation, scale, components, children";
+constexpr const char* OBJECT_KEYS =
+    "name, tag, layer, active, static, position, rotation, scale, components, children, template, set";
 
 bool ReadBool(const json& value, bool& out, LoadContext& context) {
     if (!value.is_boolean()) {
@@ -51,7 +54,9 @@ bool ReadLayer(const json& value, int& out, LoadContext& context) {
 
 }  // namespace
 
-bool SceneFile::Read(const std::filesystem::path& file, FileKind kind, LoadContext& context) {
+bool SceneFile::Read(const std::filesystem::path& file, FileKind kind, LoadContext& context,
+                     TemplateLibrary& templates) {
+    templates_ = &templates;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         context.Error("cannot open the file");
@@ -121,9 +126,75 @@ void SceneFile::ReadObject(const json& value, int parent, std::size_t slot, Load
     } else {
         nodes_[static_cast<std::size_t>(parent)].children.push_back(index);
     }
+    // The template first, whatever the key order: the object's own keys override its root's.
+    const auto made = value.find("template");
+    if (made != value.end()) {
+        const auto step = context.Enter("template");
+        ReadTemplate(index, *made, context);
+    }
     for (const auto& [key, member] : value.items()) {
+        if (key == "template") continue;
         const auto step = context.Enter(key);
+        if (key == "set" && made == value.end()) {
+            context.Error("\"set\" changes fields of a template's clone; this object has no \"template\"");
+            continue;
+        }
         ReadObjectKey(index, key, member, context);
+    }
+}
+
+void SceneFile::ReadTemplate(int index, const json& value, LoadContext& context) {
+    if (!value.is_string()) {
+        context.Error("expected a template name, got ", ValueReader::Describe(value));
+        return;
+    }
+    GameObject* root = templates_->Find(value.get_ref<const std::string&>());
+    if (!root) {
+        context.Error("template '", value.get_ref<const std::string&>(), "' could not be loaded");
+        return;
+    }
+    ObjectNode& node = nodes_[static_cast<std::size_t>(index)];
+    node.clonedFrom = root;
+    node.name = root->name();
+    node.tag = root->tag();
+    node.layer = root->layer();
+    node.active = root->activeSelf();
+    node.isStatic = root->isStatic();
+    node.position = root->transform().localPosition();
+    node.rotation = root->transform().localRotation();
+    node.scale = root->transform().localScale();
+    for (const auto& c : root->components()) node.components.push_back({&c->Type(), c->enabled(), nullptr, 0, true});
+    MirrorChildren(*root, index);
+}
+
+void SceneFile::MirrorChildren(const GameObject& original, int parent) {
+    const auto& children = original.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const GameObject& child = children[i]->gameObject();
+        const int index = static_cast<int>(nodes_.size());
+        ObjectNode& node = nodes_.emplace_back();
+        node.slot = i;
+        node.parent = parent;
+        node.name = child.name();
+        node.cloned = true;
+        for (const auto& c : child.components()) node.components.push_back({&c->Type(), c->enabled(), nullptr, 0, true});
+        nodes_[static_cast<std::size_t>(parent)].children.push_back(index);
+        MirrorChildren(child, index);
+    }
+}
+
+void SceneFile::ReadOverrides(int index, const json& value, LoadContext& context) {
+    if (!value.is_object()) {
+        context.Error("expected an object {\"path#Type\": {field: value, ...}}, got ", ValueReader::Describe(value));
+        return;
+    }
+    for (const auto& [target, fields] : value.items()) {
+        if (fields.is_object()) {
+            overrides_.push_back({index, &target, &fields});
+            continue;
+        }
+        const auto step = context.Enter(target);
+        context.Error("expected an object of field values, got ", ValueReader::Describe(fields));
     }
 }
 
@@ -146,6 +217,8 @@ void SceneFile::ReadObjectKey(int index, const std::string& key, const json& val
         ValueReader::ReadRotation(value, node().rotation, context);
     } else if (key == "scale") {
         ValueReader::ReadVector3(value, node().scale, context);
+    } else if (key == "set") {
+        ReadOverrides(index, value, context);
     } else if (key == "components" || key == "children") {
         if (!value.is_array()) {
             context.Error("expected an array, got ", ValueReader::Describe(value));
@@ -156,7 +229,7 @@ void SceneFile::ReadObjectKey(int index, const std::string& key, const json& val
             if (key == "children") {
                 ReadObject(value[i], index, i, context);
             } else {
-                ReadComponent(value[i], index, context);
+                ReadComponent(value[i], index, i, context);
             }
         }
     } else {
@@ -164,12 +237,13 @@ void SceneFile::ReadObjectKey(int index, const std::string& key, const json& val
     }
 }
 
-void SceneFile::ReadComponent(const json& value, int owner, LoadContext& context) {
+void SceneFile::ReadComponent(const json& value, int owner, std::size_t slot, LoadContext& context) {
     if (!value.is_object() || !value.contains("type")) {
         context.Error("expected a component {type, enabled, fields}, got ", ValueReader::Describe(value));
         return;
     }
     ComponentNode component;
+    component.slot = slot;
     for (const auto& [key, member] : value.items()) {
         const auto step = context.Enter(key);
         if (key == "enabled") {

@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/scene/Instantiate.h"
 #include "engine/scene/PathResolver.h"
 #include "engine/scene/ValueReader.h"
 
@@ -33,7 +35,7 @@ SceneLoader::SceneLoader(std::filesystem::path file, FileKind kind, TemplateLibr
 SceneLoader::~SceneLoader() = default;
 
 bool SceneLoader::Read() {
-    if (!file_.Read(path_, kind_, context_)) return Finish(false);
+    if (!file_.Read(path_, kind_, context_, templates_)) return Finish(false);
     paths_ = std::make_unique<PathResolver>(file_);
     return true;
 }
@@ -55,10 +57,13 @@ GameObject& SceneLoader::BuildUnder(Transform& parent) {
 }
 
 void SceneLoader::CreateObjects(Transform* parent) {
-    Runtime& runtime = Runtime::Current();
-    for (ObjectNode& node : file_.nodes()) {
-        Transform* under = node.parent < 0 ? parent : &file_.nodes()[static_cast<std::size_t>(node.parent)].built->transform();
-        GameObject& object = runtime.CreateObject(node.name, under);
+    auto& nodes = file_.nodes();
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        ObjectNode& node = nodes[n];
+        if (node.cloned) continue;
+        Transform* under = node.parent < 0 ? parent : &nodes[static_cast<std::size_t>(node.parent)].built->transform();
+        GameObject& object = node.clonedFrom ? Instantiate(*node.clonedFrom, under) : Runtime::Current().CreateObject(node.name, under);
+        object.SetName(node.name);
         object.SetTag(node.tag);
         object.SetLayer(node.layer);
         object.SetStatic(node.isStatic);
@@ -67,11 +72,28 @@ void SceneLoader::CreateObjects(Transform* parent) {
         t.SetLocalPosition(node.position);
         t.SetLocalRotation(node.rotation);
         t.SetLocalScale(node.scale);
-        for (const ComponentNode& c : node.components) object.AddComponent(*c.type).SetEnabled(c.enabled);
+        for (const ComponentNode& c : node.components) {
+            if (!c.cloned) object.AddComponent(*c.type).SetEnabled(c.enabled);
+        }
         node.built = &object;
+        if (node.clonedFrom) TakeClone(n);
     }
     // Checked already: writing cannot fail, but a fault here must not pass silently.
     if (!ReadFields(true)) Log::Error(path_.string(), ": values changed between check and build");
+}
+
+void SceneLoader::TakeClone(std::size_t node) {
+    // The cloned nodes follow their root depth-first, as the clone's objects do; the file's own
+    // children are not built yet.
+    auto& nodes = file_.nodes();
+    std::size_t next = node + 1;
+    const auto take = [&](auto& self, const Transform& t) -> void {
+        for (Transform* child : t.children()) {
+            nodes[next++].built = &child->gameObject();
+            self(self, *child);
+        }
+    };
+    take(take, nodes[node].built->transform());
 }
 
 bool SceneLoader::ReadFields(bool write) {
@@ -85,20 +107,54 @@ bool SceneLoader::ReadFields(bool write) {
         for (std::size_t c = 0; c < node.components.size(); ++c) {
             const ComponentNode& component = node.components[c];
             if (!component.fields) continue;
-            const auto index = context_.Enter(c);
+            const auto index = context_.Enter(component.slot);
             const auto fields = context_.Enter("fields");
             Object* target = write ? node.built->components()[c].get() : nullptr;
-            for (const auto& [name, value] : component.fields->items()) {
-                const auto field = context_.Enter(name);
-                const FieldInfo* info = component.type->FindField(name);
-                if (!info) {
-                    context_.Error(component.type->Name(), " has no serialized field '", name, "'");
-                    ok = false;
-                    continue;
-                }
-                ok = reader.Read(*info->type, value, target ? info->address(*target) : nullptr, static_cast<int>(n)) && ok;
-            }
+            ok = ReadValues(reader, *component.type, *component.fields, target, static_cast<int>(n)) && ok;
         }
+    }
+    for (const FieldOverride& o : file_.overrides()) ok = ReadOverride(reader, o, write) && ok;
+    return ok;
+}
+
+bool SceneLoader::ReadOverride(ValueReader& reader, const FieldOverride& o, bool write) {
+    const auto at = context_.EnterPart(file_, static_cast<std::size_t>(o.owner));
+    const auto set = context_.Enter("set");
+    const auto key = context_.Enter(*o.target);
+    if (o.target->find('#') == std::string::npos) {
+        context_.Error("expected the path of a component inside the clone, \"path#Type\"");
+        return false;
+    }
+    const std::optional<ReferenceTarget> target = paths_->Resolve(*o.target, o.owner, TypeOf<Component>(), context_);
+    if (!target) return false;
+    if (!Inside(target->node, o.owner)) {
+        context_.Error("'", *o.target, "' is outside the object made from the template");
+        return false;
+    }
+    const ObjectNode& node = file_.nodes()[static_cast<std::size_t>(target->node)];
+    Object* component = write ? node.built->components()[static_cast<std::size_t>(target->component)].get() : nullptr;
+    return ReadValues(reader, *target->type, *o.fields, component, target->node);
+}
+
+bool SceneLoader::Inside(int node, int ancestor) const {
+    for (int n = node; n >= 0; n = file_.nodes()[static_cast<std::size_t>(n)].parent) {
+        if (n == ancestor) return true;
+    }
+    return false;
+}
+
+bool SceneLoader::ReadValues(ValueReader& reader, const TypeDescriptor& type, const nlohmann::json& fields,
+                             Object* target, int self) {
+    bool ok = true;
+    for (const auto& [name, value] : fields.items()) {
+        const auto field = context_.Enter(name);
+        const FieldInfo* info = type.FindField(name);
+        if (!info) {
+            context_.Error(type.Name(), " has no serialized field '", name, "'");
+            ok = false;
+            continue;
+        }
+        ok = reader.Read(*info->type, value, target ? info->address(*target) : nullptr, self) && ok;
     }
     return ok;
 }

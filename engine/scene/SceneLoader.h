@@ -13,10 +13,13 @@
 namespace ak {
 
 class GameObject;
+class Object;
 class PathResolver;
 class Scene;
 class TemplateLibrary;
 class Transform;
+class TypeDescriptor;
+class ValueReader;
 
 class SceneLoader {
 public:
@@ -36,7 +39,13 @@ public:
 
 private:
     void CreateObjects(Transform* parent);
+    // Gives the nodes that stand for a template's clone the clone's objects.
+    void TakeClone(std::size_t node);
     bool ReadFields(bool write);
+    bool ReadOverride(ValueReader& reader, const FieldOverride& o, bool write);
+    bool Inside(int node, int ancestor) const;
+    bool ReadValues(ValueReader& reader, const TypeDescriptor& type, const nlohmann::json& fields, Object* target,
+                    int self);
     bool Finish(bool ok);
 
     FileKind kind_;

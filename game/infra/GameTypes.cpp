@@ -32,6 +32,9 @@
 #include "game/passengers/PassengerWaypoint.h"
 #include "game/passengers/TeloletGroup.h"
 #include "game/passengers/TerminalBehaviour.h"
+#include "game/road/CheckDistance.h"
+#include "game/road/CheckPoint.h"
+#include "game/road/TownDetector.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
 #include "game/road/TrainGate.h"
@@ -49,6 +52,7 @@
 #include "game/traffic/WaypointAlter.h"
 #include "game/traffic/WaypointLine.h"
 #include "game/traffic/WheelDrive.h"
+#include "game/road/PomBehaviour.h"
 #include "game/road/SPBUManager.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/LocalizedText.h"
@@ -95,6 +99,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SpawnSphere>();
     TypeRegistry::Register<PlayerDetector>();
     TypeRegistry::Register<TriggerCheckSpeed>();
+    TypeRegistry::Register<PomBehaviour>();
     TypeRegistry::Register<AIManager>();
     TypeRegistry::Register<VarkoUpdater>();
     TypeRegistry::Register<VideoAdsManager>();
@@ -116,6 +121,9 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<TrainGate>();
+    TypeRegistry::Register<CheckPoint>();
+    TypeRegistry::Register<CheckDistance>();
+    TypeRegistry::Register<TownDetector>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();

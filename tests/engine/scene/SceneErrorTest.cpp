@@ -81,6 +81,30 @@ const BadFile BAD_FILES[] = {
      "template 'Ghost' could not be loaded"},
     {"BadTemplate", Scene(R"("object": {"template": "Broken"})"), "/object/template",
      "template 'Broken' could not be loaded"},
+    {"MadeFromAMissingTemplate", R"({"objects": [{"name": "A", "template": "Ghost"}]})", "/objects/0/template",
+     "template 'Ghost' could not be loaded"},
+    {"MadeFromABrokenTemplate", R"({"objects": [{"name": "A", "template": "Broken"}]})", "/objects/0/template",
+     "template 'Broken' could not be loaded"},
+    {"TemplateNotAName", R"({"objects": [{"name": "A", "template": 3}]})", "/objects/0/template",
+     "expected a template name, got 3"},
+    {"SetWithoutTemplate", R"({"objects": [{"name": "A", "set": {}}]})", "/objects/0/set",
+     "\"set\" changes fields of a template's clone; this object has no \"template\""},
+    {"SetNotAnObject", R"({"objects": [{"template": "Lamp", "set": {"Bulb#Probe": 1}}]})", "/objects/0/set/Bulb#Probe",
+     "expected an object of field values, got 1"},
+    {"SetWithoutType", R"({"objects": [{"template": "Lamp", "set": {"Bulb": {}}}]})", "/objects/0/set/Bulb",
+     "expected the path of a component inside the clone, \"path#Type\""},
+    {"SetNoSuchObject", R"({"objects": [{"template": "Lamp", "set": {"Nobody#Probe": {}}}]})",
+     "/objects/0/set/Nobody#Probe", "no object at 'Nobody'"},
+    {"SetOutsideTheClone", R"({"objects": [{"template": "Lamp", "set": {"/B#Probe": {}}},
+       {"name": "B", "components": [{"type": "Probe"}]}]})", "/objects/0/set/~1B#Probe",
+     "'/B#Probe' is outside the object made from the template"},
+    {"SetUnknownField", R"({"objects": [{"template": "Lamp", "set": {"Bulb#Probe": {"cuont": 1}}}]})",
+     "/objects/0/set/Bulb#Probe/cuont", "Probe has no serialized field 'cuont'"},
+    {"SetBrokenReference", R"({"objects": [{"template": "Lamp", "set": {"Bulb#Probe": {"peer": "../Nowhere"}}}]})",
+     "/objects/0/set/Bulb#Probe/peer", "no object at '../Nowhere'"},
+    {"ErrorInAChildOfAClone", R"({"objects": [{"template": "Lamp", "children": [{"name": "X", "components": [
+       {"type": "Probe", "fields": {"count": "many"}}]}]}]})", "/objects/0/children/0/components/0/fields/count",
+     "expected an integer, got \"many\""},
 };
 
 // Paths that start with "/" but not "/objects" are inside A's Probe fields.
@@ -92,8 +116,11 @@ class SceneErrorTest : public SceneFixture, public ::testing::WithParamInterface
 
 TEST_P(SceneErrorTest, NamesFilePathAndExpectationAndLoadsNothing) {
     WriteTemplate("Broken", R"({"object": {"components": [{"type": "Probe", "fields": {"ratio": "fast"}}]}})");
+    WriteTemplate("Lamp", R"({"object": {"children": [{"name": "Bulb", "components": [{"type": "Probe"}]}]}})");
     WriteScene("Kept", R"({"objects": [{"name": "Kept"}]})");
     ASSERT_NE(SceneManager::LoadScene("Kept"), nullptr);
+    // Loaded before counting: a template stays loaded even when the scene that named it fails.
+    ASSERT_NE(SceneManager::templates().Find("Lamp"), nullptr);
     WriteScene("Bad", GetParam().text);
     const std::size_t objects = runtime_.registry().LiveCount();
     log_.Clear();

@@ -122,5 +122,88 @@ TEST_F(SceneFileTest, TemplatesReferringToEachOtherInACircleAreRefused) {
     EXPECT_EQ(runtime_.registry().LiveCount(), before);
 }
 
+// A light: its root's Probe, a lamp whose Probe points back at the root and at the bulb.
+constexpr const char* LIGHT = R"({"object": {"name": "Light", "tag": "Signal", "components": [
+    {"type": "Probe", "fields": {"count": 10, "peer": "/Light/Lamp"}}],
+  "children": [{"name": "Lamp", "components": [{"type": "Probe", "fields": {
+                   "count": 3, "peer": "/Light", "object": "../Bulb"}}]},
+               {"name": "Bulb", "components": [{"type": "Marker"}]}]}})";
+
+TEST_F(SceneFileTest, AnObjectMadeFromATemplateIsAClonePlusItsOwnKeys) {
+    WriteTemplate("Road/Light", LIGHT);
+    WriteScene("Street", R"({"objects": [
+      {"name": "North", "template": "Road/Light", "position": [1, 0, 2], "rotation": [0, 90, 0],
+       "components": [{"type": "Marker"}],
+       "children": [{"name": "Extra", "components": [{"type": "Probe", "fields": {"peer": "../Lamp"}}]}],
+       "set": {"Lamp#Probe": {"count": 8, "object": "../Extra"}}},
+      {"template": "Road/Light", "active": false},
+      {"name": "Watcher", "components": [{"type": "Probe", "fields": {"peer": "/North/Lamp", "object": "/Light/Bulb"}}]}
+    ]})");
+    Scene* scene = SceneManager::LoadScene("Street");
+    ASSERT_NE(scene, nullptr) << LogText();
+    GameObject& north = Find(*scene, "North");
+    GameObject& south = Find(*scene, "Light");
+    EXPECT_EQ(north.tag(), "Signal");
+    EXPECT_EQ(north.transform().localPosition(), Vector3(1, 0, 2));
+    EXPECT_TRUE(Quat::Approximately(north.transform().localRotation(), Quat::Euler(0, 90, 0)));
+    ASSERT_EQ(north.components().size(), 2u);
+    EXPECT_NE(north.GetComponent<Marker>(), nullptr);
+    ASSERT_EQ(north.transform().childCount(), 3);
+    EXPECT_EQ(north.transform().GetChild(2).gameObject().name(), "Extra");
+
+    const Probe& root = *north.GetComponent<Probe>();
+    const Probe& lamp = *Find(*scene, "North/Lamp").GetComponent<Probe>();
+    const Probe& otherLamp = *Find(*scene, "Light/Lamp").GetComponent<Probe>();
+    EXPECT_EQ(root.count, 10);
+    EXPECT_EQ(root.peer.Get(), &lamp);
+    // Set for this place only; the rest of the clone, and the other place, keep the template's.
+    EXPECT_EQ(lamp.count, 8);
+    EXPECT_EQ(lamp.object.Get(), &Find(*scene, "North/Extra"));
+    EXPECT_EQ(lamp.peer.Get(), &root);
+    EXPECT_EQ(otherLamp.count, 3);
+    EXPECT_EQ(otherLamp.object.Get(), &Find(*scene, "Light/Bulb"));
+    EXPECT_EQ(otherLamp.peer.Get(), south.GetComponent<Probe>());
+    EXPECT_FALSE(south.activeSelf());
+    EXPECT_EQ(Find(*scene, "North/Extra").GetComponent<Probe>()->peer.Get(), &lamp);
+    const Probe& watcher = *Find(*scene, "Watcher").GetComponent<Probe>();
+    EXPECT_EQ(watcher.peer.Get(), &lamp);
+    EXPECT_EQ(watcher.object.Get(), &Find(*scene, "Light/Bulb"));
+    EXPECT_EQ(SceneManager::templates().Find("Road/Light")->transform().Find("Lamp")->gameObject().GetComponent<Probe>()->count, 3);
+    // The clone is built with the file: every component created before any is enabled.
+    EXPECT_EQ(Journal(), (std::vector<std::string>{"North:create", "Lamp:create", "Extra:create", "Watcher:create",
+                                                   "North:enable", "Lamp:enable", "Extra:enable", "Watcher:enable"}));
+}
+
+TEST_F(SceneFileTest, TemplatesMadeOfTemplatesAreTunedAtEveryLevel) {
+    WriteTemplate("Road/Light", LIGHT);
+    WriteTemplate("Road/Junction", R"({"object": {"name": "Junction", "children": [
+      {"name": "East", "template": "Road/Light", "set": {"Lamp#Probe": {"count": 5}}},
+      {"name": "West", "template": "Road/Light", "position": [-10, 0, 0]}]}})");
+    WriteScene("Town", R"({"objects": [
+      {"template": "Road/Junction", "set": {"West/Lamp#Probe": {"count": 7}, "East#Probe": {"label": "e"}}},
+      {"name": "Second", "template": "Road/Junction"}]})");
+    Scene* scene = SceneManager::LoadScene("Town");
+    ASSERT_NE(scene, nullptr) << LogText();
+    EXPECT_EQ(Find(*scene, "Junction/East/Lamp").GetComponent<Probe>()->count, 5);
+    EXPECT_EQ(Find(*scene, "Junction/West/Lamp").GetComponent<Probe>()->count, 7);
+    EXPECT_EQ(Find(*scene, "Junction/East").GetComponent<Probe>()->label, "e");
+    EXPECT_EQ(Find(*scene, "Second/West/Lamp").GetComponent<Probe>()->count, 3);
+    EXPECT_EQ(Find(*scene, "Second/West").transform().localPosition(), Vector3(-10, 0, 0));
+    EXPECT_EQ(Find(*scene, "Second/West/Lamp").GetComponent<Probe>()->peer.Get(),
+              Find(*scene, "Second/West").GetComponent<Probe>());
+}
+
+TEST_F(SceneFileTest, AnErrorInsideAPlacedTemplateNamesTheTemplatesFile) {
+    WriteTemplate("Road/Dangling", R"({"object": {"children": [
+      {"name": "Lamp", "components": [{"type": "Probe", "fields": {"peer": "../Nowhere"}}]}]}})");
+    WriteTemplate("Road/Junction", R"({"object": {"children": [{"template": "Road/Dangling"}]}})");
+    WriteScene("Town", R"({"objects": [{"name": "J", "template": "Road/Junction"}]})");
+    EXPECT_EQ(SceneManager::LoadScene("Town"), nullptr);
+    EXPECT_TRUE(log_.Contains("Dangling.json: /object/children/0/components/0/fields/peer: no object at '../Nowhere'"))
+        << LogText();
+    EXPECT_TRUE(log_.Contains("Junction.json: /object/children/0/template: template 'Road/Dangling' could not be loaded"));
+    EXPECT_TRUE(log_.Contains("Town.json: /objects/0/template: template 'Road/Junction' could not be loaded"));
+}
+
 }  // namespace
 }  // namespace ak::test

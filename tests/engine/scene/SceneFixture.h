@@ -115,6 +115,7 @@ protected:
     void WriteScene(const std::string& name, const std::string& text) { Write("scenes/" + name + ".json", text); }
     void WriteTemplate(const std::string& name, const std::string& text) { Write("templates/" + name + ".json", text); }
     void Write(const std::string& relative, const std::string& text) {
+        std::filesystem::create_directories((root_ / relative).parent_path());
         std::ofstream(root_ / relative, std::ios::binary) << text;
     }
 

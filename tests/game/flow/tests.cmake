@@ -1,0 +1,2 @@
+ak_test(NAME test_flow LABEL flow SOURCES
+  ${AK_TEST_DIR}/MapManagerTest.cpp)
