@@ -1,6 +1,6 @@
 // The test town in steady traffic, by number of cars: cars spread evenly along the lanes, and
 // passengers (two in three seated in the bus, the others walking off to a meeting point far
-// away), frames of 1/45 s after a warm-up, with a fixed seed; three runs of the same frames, the
+// away), frames of 1/45 s after a warm-up, with a fixed seed; five runs of the same frames, the
 // median over frames of each frame's fastest run, and the heap allocations (malloc included) per
 // frame of the run that made the most. Before the cars are placed every car template's pool is filled
 // with twice as many parked cars as the run drives, as a game fills its pools before a level starts:
@@ -47,7 +47,7 @@ constexpr int WARM_UP = 45 * 10;
 constexpr int FRAMES = 45 * 40;
 constexpr int DEFAULT_PASSENGERS = 30;
 constexpr int PRIMING_FRAMES = 3;
-constexpr int RUNS = 3;
+constexpr int RUNS = 5;
 constexpr std::uint32_t SEED = 5489u;
 
 struct Result {
