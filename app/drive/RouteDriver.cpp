@@ -44,6 +44,7 @@ constexpr float RAY_PIECE = 10.0f;       // metres per ray
 constexpr float RAY_HEIGHT = 1.0f;       // above the lane
 constexpr float HALF_WIDTH = 1.1f;       // side rays, from the lane's middle
 constexpr float STOP_LINE_REACH = 3.0f;  // metres from the route that a stop line may lie
+constexpr float AT_LINE = 10.0f;         // metres from the bus's front to a line it stands at
 constexpr float ARRIVED = 3.0f;          // metres from a route's end that count as there
 constexpr float STILL_KMH = 0.5f;
 constexpr float ENGINE_SECONDS = 5.0f;
@@ -180,6 +181,7 @@ RouteDriver::Outcome RouteDriver::Step(InputState& input, float dt) {
     case RouteStep::Kind::WaitBoarded: Hold(input); return WaitBoarded();
     case RouteStep::Kind::WaitAlighted: Hold(input); return WaitAlighted();
     case RouteStep::Kind::Wait: Hold(input); return elapsed_ + 1e-6f >= static_cast<float>(step_->seconds) ? Outcome::Done : Outcome::Going;
+    case RouteStep::Kind::WaitActive: Hold(input); return WaitActive();
     case RouteStep::Kind::Press: Hold(input); return Press();
     case RouteStep::Kind::Slide: Hold(input); return Slide();
     case RouteStep::Kind::SetFuel: return SetFuel();
@@ -288,6 +290,7 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
     if (BackingUp(input, *bus, dt)) return Outcome::Going;
     const float target = TargetSpeed(progress_);
     const bool hold = target < 0.05f && speed < 0.5f;
+    SayStopLine(hold && StopLineSpeed(progress_) < 0.05f, speed);
     Pedal(input, hold ? -1.0f : Mathf::Clamp(SPEED_GAIN * (target - speed), -1.0f, 1.0f), Steer(*bus));
 
     if (progress_ > bestProgress_ + 1.0f) {
@@ -299,6 +302,10 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
     if (!stopping) {
         if (there) {
             Say("route: in " + place_ + " at " + Fixed1(bus->speed()) + " km/h");
+            return Outcome::Done;
+        }
+        if (!zone && bus->speed() < STILL_KMH && AtStopLineOfEnd()) {
+            Say("route: standing at the stop line of " + place_);
             return Outcome::Done;
         }
     } else {
@@ -370,15 +377,17 @@ float RouteDriver::Clear(float start, float reach, const std::optional<Bypass>& 
 // clear for the length it needs, and back once its own lane is clear again.
 bool RouteDriver::KeepBypassing(float front, float gap, float dt, float speed) {
     const bool stuck = speed < STILL_KMH / KMH && gap < SAFE_GAP + 3.0f;
-    queuedFor_ = stuck && !backTo_ ? queuedFor_ + dt : 0.0f;
+    // Behind a stop line the queue waits its turn, and its wait starts again whenever the line is
+    // back: a gate that opens for the car at its head closes again behind it.
+    const bool waitingTurn = std::isfinite(StopLineSpeed(progress_));
+    queuedFor_ = stuck && !backTo_ && !waitingTurn ? queuedFor_ + dt : 0.0f;
     if (bypass_ && !bypass_->back) StayOrComeBack(front);
     if (bypass_ && progress_ > bypass_->to + RAMP) bypass_.reset();
     // Coming back, it may find its lane taken again (traffic that stopped): it goes round that
     // afresh, as it would have from the lane.
     if (bypass_ && !(bypass_->back && queuedFor_ >= QUEUE_SECONDS)) return true;
     bypass_.reset();
-    // Behind a stop line the queue waits its turn.
-    if (queuedFor_ < QUEUE_SECONDS || std::isfinite(StopLineSpeed(progress_))) return true;
+    if (queuedFor_ < QUEUE_SECONDS) return true;
     for (float side : {BYPASS_SHIFT, -BYPASS_SHIFT, WIDE_SHIFT, -WIDE_SHIFT}) {
         const Bypass candidate{progress_, front + gap + BYPASS_PAST, side};
         // The side way must be clear beyond where the bus would come back, moved over all along:
@@ -478,6 +487,7 @@ float RouteDriver::CornerSpeed(float s) const {
 // Stopping before a stop line on the way (a red light, a closed gate), its front at the line.
 float RouteDriver::StopLineSpeed(float s) const {
     float limit = INFINITY;
+    if (step_->throughStopLines) return limit;
     const float front = shape_.front;
     RoadRoute probe = *route_;
     for (const Vector3& line : StopLines::Now()) {
@@ -486,6 +496,26 @@ float RouteDriver::StopLineSpeed(float s) const {
         limit = std::min(limit, std::sqrt(2.0f * DECELERATION * std::max(0.0f, at - s - front - 1.0f)));
     }
     return limit;
+}
+
+// Once per wait: a red light or a closed gate explains a pause in the transcript.
+void RouteDriver::SayStopLine(bool standing, float speed) {
+    if (standing && !atStopLine_) Say("route: standing at a stop line");
+    if (standing) atStopLine_ = true;
+    if (speed > MOVING) atStopLine_ = false;
+}
+
+// A place that is itself a stop line (a closed gate) is reached by standing before it: a line at
+// the way's end, the bus's front within AT_LINE of it (no car fits between).
+bool RouteDriver::AtStopLineOfEnd() const {
+    const float front = progress_ + shape_.front;
+    RoadRoute probe = *route_;
+    for (const Vector3& line : StopLines::Now()) {
+        const float at = probe.Progress(line);
+        if (probe.Offset(line) > STOP_LINE_REACH || std::abs(at - probe.length()) > ARRIVED) continue;
+        if (at >= front - 1.0f && at - front < AT_LINE) return true;
+    }
+    return false;
 }
 
 // Pure pursuit: the steering that puts the rear axle on an arc through a point ahead on the route.
@@ -579,6 +609,18 @@ RouteDriver::Outcome RouteDriver::WaitAlighted() {
     const std::size_t riding = bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().size();
     if (riding == 0) return Outcome::Done;
     if (elapsed_ > WAIT_SECONDS) Fail(std::to_string(riding) + " passenger(s) still on board after " + std::to_string(static_cast<int>(WAIT_SECONDS)) + " s");
+    return Outcome::Going;
+}
+
+RouteDriver::Outcome RouteDriver::WaitActive() {
+    std::string error;
+    const GameObject* object = SceneObjects::Find(step_->target, error);
+    if (object && object->activeInHierarchy()) return Outcome::Done;
+    if (!object) {
+        Fail(error);
+    } else if (elapsed_ > WAIT_SECONDS) {
+        Fail(step_->target + " did not become active within " + std::to_string(static_cast<int>(WAIT_SECONDS)) + " s");
+    }
     return Outcome::Going;
 }
 

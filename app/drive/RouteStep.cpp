@@ -92,13 +92,24 @@ std::optional<RouteStep> RouteStep::Parse(std::string_view raw, std::string& err
         if (line == f.words) return RouteStep{f.kind, {}, 0.0, std::string(line), 0.0f};
     }
     if (line.starts_with("drive to ")) return Named(line, "drive to ", Kind::DriveTo, error);
+    if (line.starts_with("run the red light to ")) {
+        std::optional<RouteStep> step = Named(line, "run the red light to ", Kind::DriveTo, error);
+        if (step) step->throughStopLines = true;
+        return step;
+    }
+    if (line.starts_with("wait until ") && line.ends_with(" is active")) {
+        std::optional<RouteStep> step =
+            Named(line.substr(0, line.size() - std::string_view(" is active").size()), "wait until ", Kind::WaitActive, error);
+        if (step) step->text = line;
+        return step;
+    }
     if (line.starts_with("press ")) return Named(line, "press ", Kind::Press, error);
     if (line.starts_with("wait ")) return Wait(line, error);
     if (line.starts_with("slide ")) return Slide(line, error);
     if (line.starts_with("set the fuel to ")) return SetFuel(line, error);
-    error = "expected a route entry (start the engine, drive to <place>, stop in the zone, open the door, "
-            "close the door, wait until boarded, wait until alighted, wait <N> seconds, press <object>, "
-            "slide <value> <slider>, set the fuel to <N> %, quit) "
+    error = "expected a route entry (start the engine, drive to <place>, run the red light to <place>, stop in the "
+            "zone, open the door, close the door, wait until boarded, wait until alighted, wait <N> seconds, "
+            "wait until <object> is active, press <object>, slide <value> <slider>, set the fuel to <N> %, quit) "
             "or a timed entry '<seconds> <action>', found '" + std::string(line) + "'";
     return std::nullopt;
 }
