@@ -21,3 +21,8 @@ ak_test(NAME test_horns_desktop LABEL controls LIBS ak_app SOURCES
 add_executable(controls_shots ${AK_TEST_DIR}/ControlsShots.cpp)
 target_link_libraries(controls_shots PRIVATE ak_app)
 ak_test(NAME test_controls_keys LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR}/BusEffectsKeysTest.cpp)
+
+# The red-light drive in the window: police, the ticket panel paid by a mouse click, control back.
+ak_window_test(NAME rules_red_light_window LABEL rules TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/RedLightWindowTest.cpp)
+# The ticket panel's pay button by the Return key and the controller's A, headless.
+ak_test(NAME test_rules_ticket_input LABEL rules LIBS ak_app SOURCES ${AK_TEST_DIR}/TicketPanelInputTest.cpp)
