@@ -12,7 +12,8 @@ ak_test(NAME test_fuel_station LABEL rules SOURCES
 ak_test(NAME test_rules_lights LABEL rules SOURCES
   ${AK_TEST_DIR}/TrafficLampTest.cpp
   ${AK_TEST_DIR}/TilangDetectorTest.cpp
-  ${AK_TEST_DIR}/PoliceSceneTest.cpp)
+  ${AK_TEST_DIR}/PoliceSceneTest.cpp
+  ${AK_TEST_DIR}/TestTownJunctionTest.cpp)
 # Running the test town's red light by route script (twice, the same transcript): the bus stops
 # for the police, the police scene and view 3, the ticket of 1000 paid, control back, and the
 # bus drives on. (No ';' in a pass expression: ctest would split it.)
