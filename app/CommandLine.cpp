@@ -29,7 +29,7 @@ void CommandLine::PrintUsage(std::FILE* out) {
                  "  (neither)          the desktop game in a window when a display is available, else headless\n"
                  "  --headless         run without a window or sound device\n"
                  "  --desktop          run in a window, or fail when there is no display\n"
-                 "  --scene NAME       load content/scenes/NAME.json (default: the built-in hello scene)\n"
+                 "  --scene NAME       load content/scenes/NAME.json (default: the first scene of the build, the agreement)\n"
                  "  --scene-file PATH  load the scene file at PATH\n"
                  "  --script PATH      drive by the timed and route entries of PATH (docs/scripted-drives.md)\n"
                  "  --record PATH      write the drive's inputs and state hashes, frame by frame, to PATH\n"

@@ -11,11 +11,12 @@
 
 namespace ak {
 
-bool GameSetup::operator()(Runtime& runtime) const {
-    if (scene_.empty() && sceneFile_.empty()) return HelloScene::Build(runtime);
+bool GameSetup::operator()(Runtime&) const {
     HelloScene::RegisterTypes();
     RegisterGameTypes();
-    const Scene* loaded = sceneFile_.empty() ? SceneManager::LoadScene(scene_) : SceneManager::LoadSceneFile(sceneFile_);
+    const Scene* loaded = !sceneFile_.empty() ? SceneManager::LoadSceneFile(sceneFile_)
+                          : scene_.empty()    ? SceneManager::LoadScene(0)
+                                              : SceneManager::LoadScene(scene_);
     if (!loaded) return false;
     AddControls();
     AddSkyStart();

@@ -1,8 +1,8 @@
 #pragma once
 // Builds the world a run starts with, the same for both front ends: the named scene, the scene
-// file or the built-in hello scene, plus the player's controls (keys to the bus's operations),
-// which sit in the keep-across-loads scene so that scene changes keep them; and the sky's start
-// when the command line chose one.
+// file or the first scene of the build (the agreement screen), plus the player's controls (keys
+// to the bus's operations), which sit in the keep-across-loads scene so that scene changes keep
+// them; and the sky's start when the command line chose one.
 
 #include <functional>
 #include <string>

@@ -44,6 +44,7 @@ constexpr float RAY_PIECE = 10.0f;       // metres per ray
 constexpr float RAY_HEIGHT = 1.0f;       // above the lane
 constexpr float HALF_WIDTH = 1.1f;       // side rays, from the lane's middle
 constexpr float STOP_LINE_REACH = 3.0f;  // metres from the route that a stop line may lie
+constexpr float AT_LINE = 10.0f;         // metres from the bus's front to a line it stands at
 constexpr float ARRIVED = 3.0f;          // metres from a route's end that count as there
 constexpr float STILL_KMH = 0.5f;
 constexpr float ENGINE_SECONDS = 5.0f;
@@ -303,6 +304,10 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
             Say("route: in " + place_ + " at " + Fixed1(bus->speed()) + " km/h");
             return Outcome::Done;
         }
+        if (!zone && bus->speed() < STILL_KMH && AtStopLineOfEnd()) {
+            Say("route: standing at the stop line of " + place_);
+            return Outcome::Done;
+        }
     } else {
         // Standing while over is not standing in the zone: a stop is served from its lane.
         stillFor_ = bus->speed() < STILL_KMH && !bypass_ ? stillFor_ + dt : 0.0f;
@@ -372,15 +377,17 @@ float RouteDriver::Clear(float start, float reach, const std::optional<Bypass>& 
 // clear for the length it needs, and back once its own lane is clear again.
 bool RouteDriver::KeepBypassing(float front, float gap, float dt, float speed) {
     const bool stuck = speed < STILL_KMH / KMH && gap < SAFE_GAP + 3.0f;
-    queuedFor_ = stuck && !backTo_ ? queuedFor_ + dt : 0.0f;
+    // Behind a stop line the queue waits its turn, and its wait starts again whenever the line is
+    // back: a gate that opens for the car at its head closes again behind it.
+    const bool waitingTurn = std::isfinite(StopLineSpeed(progress_));
+    queuedFor_ = stuck && !backTo_ && !waitingTurn ? queuedFor_ + dt : 0.0f;
     if (bypass_ && !bypass_->back) StayOrComeBack(front);
     if (bypass_ && progress_ > bypass_->to + RAMP) bypass_.reset();
     // Coming back, it may find its lane taken again (traffic that stopped): it goes round that
     // afresh, as it would have from the lane.
     if (bypass_ && !(bypass_->back && queuedFor_ >= QUEUE_SECONDS)) return true;
     bypass_.reset();
-    // Behind a stop line the queue waits its turn.
-    if (queuedFor_ < QUEUE_SECONDS || std::isfinite(StopLineSpeed(progress_))) return true;
+    if (queuedFor_ < QUEUE_SECONDS) return true;
     for (float side : {BYPASS_SHIFT, -BYPASS_SHIFT, WIDE_SHIFT, -WIDE_SHIFT}) {
         const Bypass candidate{progress_, front + gap + BYPASS_PAST, side};
         // The side way must be clear beyond where the bus would come back, moved over all along:
@@ -496,6 +503,19 @@ void RouteDriver::SayStopLine(bool standing, float speed) {
     if (standing && !atStopLine_) Say("route: standing at a stop line");
     if (standing) atStopLine_ = true;
     if (speed > MOVING) atStopLine_ = false;
+}
+
+// A place that is itself a stop line (a closed gate) is reached by standing before it: a line at
+// the way's end, the bus's front within AT_LINE of it (no car fits between).
+bool RouteDriver::AtStopLineOfEnd() const {
+    const float front = progress_ + shape_.front;
+    RoadRoute probe = *route_;
+    for (const Vector3& line : StopLines::Now()) {
+        const float at = probe.Progress(line);
+        if (probe.Offset(line) > STOP_LINE_REACH || std::abs(at - probe.length()) > ARRIVED) continue;
+        if (at >= front - 1.0f && at - front < AT_LINE) return true;
+    }
+    return false;
 }
 
 // Pure pursuit: the steering that puts the rear axle on an arc through a point ahead on the route.

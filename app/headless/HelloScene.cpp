@@ -1,9 +1,7 @@
 #include "app/headless/HelloScene.h"
 
 #include "engine/core/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
 
 namespace ak {
 
@@ -17,11 +15,5 @@ void HelloLogger::SayHello() {
 }
 
 void HelloScene::RegisterTypes() { TypeRegistry::Register<HelloLogger>(); }
-
-bool HelloScene::Build(Runtime& runtime) {
-    (void)runtime;
-    GameObject::Create("Hello").AddComponent<HelloLogger>();
-    return true;
-}
 
 }  // namespace ak

@@ -1,13 +1,11 @@
 #pragma once
-// The built-in scene of `antarkota --headless`: one object whose component says hello once a
-// simulated second, three times, and then asks to quit.
+// The component of the hello scene (content/scenes/Hello.json): says hello once a simulated
+// second, three times, and then asks to quit.
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace ak {
-
-class Runtime;
 
 class HelloLogger : public Component {
 public:
@@ -24,7 +22,6 @@ protected:
 
 class HelloScene {
 public:
-    static bool Build(Runtime& runtime);
     // Makes HelloLogger known to scene files (content/scenes/Hello.json).
     static void RegisterTypes();
 };

@@ -1,16 +1,16 @@
 #include "app/headless/TripTranscript.h"
 
-#include <algorithm>
-
 #include <glm/geometric.hpp>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Scene.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/scene/SceneManager.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/core/GameManager.h"
 #include "game/core/MoneyManager.h"
+#include "game/flow/MapManager.h"
 #include "game/ui/UIManager.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/TeloletGroup.h"
@@ -24,10 +24,20 @@ namespace ak {
 namespace {
 
 // Culture-free, so the transcript reads the same on every machine.
-std::string Distance() {
+std::string Distance(float displayed) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(BusElementAssistant::TotalDistance()));
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(displayed));
     return std::string("displayed distance ") + text;
+}
+
+std::string Distance() { return Distance(BusElementAssistant::TotalDistance()); }
+
+TripTranscript::TripCounters Counters() {
+    return {BusElementAssistant::TotalDistance(), BusElementAssistant::TotalPassenger(), BusElementAssistant::TeloletCount()};
+}
+
+std::string CountersText(const TripTranscript::TripCounters& c) {
+    return Distance(c.displayed) + ", " + std::to_string(c.seated) + " seated, " + std::to_string(c.telolet) + " telolet";
 }
 
 // Where the door was offered last: the stop or terminal whose list the door runs.
@@ -42,18 +52,9 @@ std::string Fixed1(float x) {
     return text;
 }
 
-// Objects and their components in a tree: what a scene holds, pooled objects included.
-std::size_t TreeObjects(const Transform& t) {
-    std::size_t n = 1 + t.gameObject().components().size();
-    for (const Transform* child : t.children()) n += TreeObjects(*child);
-    return n;
-}
-
-std::size_t ObjectsInScenes() {
-    std::size_t n = 0;
-    for (const Scene* scene : Runtime::Current().Scenes()) {
-        for (const GameObject* root : scene->rootObjects()) n += TreeObjects(root->transform());
-    }
+std::size_t ObjectsIn(const Transform& t) {
+    std::size_t n = 1;
+    for (const Transform* child : t.children()) n += ObjectsIn(*child);
     return n;
 }
 
@@ -88,6 +89,23 @@ TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
     telolet_ = BusElementAssistant::OnTelolet.Add([this] { Line("telolet horn"); });
     ticketShown_ = GameManager::OnTilangStart.Add([this] { TicketShown(); });
     ticketClosed_ = GameManager::OnTilangEnd.Add([this] { TicketClosed(); });
+    tollStart_ = GameManager::OnTollPaymentStart.Add([this] { Line("toll asked: " + std::to_string(UIManager::Toll()) + ", " + Wallet()); });
+    tollEnd_ = GameManager::OnTollPaymentEnd.Add([this] { Line("toll settled: " + Wallet()); });
+    sceneLoaded_ = SceneManager::OnSceneLoaded.Add([this](Scene& scene) { SceneLine(scene, "loaded"); });
+    sceneUnloaded_ = SceneManager::OnSceneUnloaded.Add([this](Scene& scene) { SceneLine(scene, "unloaded"); });
+}
+
+// With the objects of the loaded scenes and the kept ones, so that a leak across drives shows.
+void TripTranscript::SceneLine(const Scene& scene, const char* what) const {
+    Runtime& runtime = Runtime::Current();
+    std::size_t objects = 0;
+    std::vector<Scene*> scenes = runtime.Scenes();
+    scenes.push_back(&runtime.KeepAcrossLoadsScene());
+    for (const Scene* s : scenes) {
+        if (!s->isLoaded()) continue;
+        for (const GameObject* root : s->rootObjects()) objects += ObjectsIn(root->transform());
+    }
+    Line("scene " + scene.name() + " " + what + "; " + std::to_string(objects) + " objects in the loaded scenes");
 }
 
 TripTranscript::~TripTranscript() {
@@ -99,23 +117,49 @@ TripTranscript::~TripTranscript() {
     BusElementAssistant::OnTelolet.Remove(telolet_);
     GameManager::OnTilangStart.Remove(ticketShown_);
     GameManager::OnTilangEnd.Remove(ticketClosed_);
+    GameManager::OnTollPaymentStart.Remove(tollStart_);
+    GameManager::OnTollPaymentEnd.Remove(tollEnd_);
+    SceneManager::OnSceneLoaded.Remove(sceneLoaded_);
+    SceneManager::OnSceneUnloaded.Remove(sceneUnloaded_);
 }
 
+// A drive starts with the first frame at which a bus stands in its loaded city; leaving for the
+// lobby and driving again starts another.
 void TripTranscript::Frame() {
-    const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
-    if (bus && !started_) {
+    BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
+    Placement(bus);
+    if (!bus || !MapManager::StartCityIn()) return;
+    if (bus_.Get() != bus) {
+        bus_ = bus;
         started_ = true;
-        busAt_ = bus->transform().position();
         TripStart();
         FindTeloletGroups();
     }
-    Scenes();
-    if (!bus) return;
-    Placed();
     Passengers();
     TeloletGroups();
     FuelStation();
     RedLight();
+}
+
+// A new bus standing where it was made is no placement; one that goes further in a frame than
+// any bus drives was put there. The old bus going ends a drive with the counters it stores.
+void TripTranscript::Placement(BusElementAssistant* bus) {
+    constexpr float JUMP = 10.0f;
+    if (!placedBus_.Get() && counters_) {
+        Line("bus gone: " + CountersText(*counters_));
+        counters_.reset();
+    }
+    if (!bus) return;
+    const Vector3 at = bus->transform().position();
+    const bool jumped = bus == placedBus_.Get() && glm::distance(at, busAt_) > JUMP;
+    placedBus_ = bus;
+    busAt_ = at;
+    counters_ = Counters();
+    if (!jumped) return;
+    char where[64];
+    std::snprintf(where, sizeof where, "(%.1f, %.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.y),
+                  static_cast<double>(at.z));
+    Line(std::string("bus placed at ") + where + ": " + CountersText(*counters_));
 }
 
 void TripTranscript::Finish() {
@@ -161,38 +205,9 @@ void TripTranscript::Passengers() {
     Line("passengers: " + std::to_string(onBoard) + " on board, " + std::to_string(seated) + " seated");
 }
 
-void TripTranscript::Scenes() {
-    scenesScratch_.clear();
-    for (const Scene* scene : Runtime::Current().Scenes()) {
-        if (scene->isLoaded() && !scene->rootObjects().empty()) scenesScratch_.push_back(scene->name());
-    }
-    for (const std::string& name : scenes_) {
-        if (std::find(scenesScratch_.begin(), scenesScratch_.end(), name) == scenesScratch_.end()) Line("scene unloaded: " + name);
-    }
-    for (const std::string& name : scenesScratch_) {
-        if (std::find(scenes_.begin(), scenes_.end(), name) != scenes_.end()) continue;
-        Line("scene loaded: " + name + "; " + std::to_string(ObjectsInScenes()) + " objects in the scenes");
-    }
-    scenes_.swap(scenesScratch_);
-}
-
-// Farther in one frame than any bus drives: it was put there.
-void TripTranscript::Placed() {
-    constexpr float JUMP = 10.0f;
-    const Vector3 at = BusElementAssistant::_Instance.Get()->transform().position();
-    const bool jumped = glm::distance(at, busAt_) > JUMP;
-    busAt_ = at;
-    if (!jumped) return;
-    char where[64];
-    std::snprintf(where, sizeof where, "(%.1f, %.1f, %.1f)", static_cast<double>(at.x), static_cast<double>(at.y),
-                  static_cast<double>(at.z));
-    Line(std::string("bus placed at ") + where + ": " + Distance() + ", " +
-         std::to_string(BusElementAssistant::TotalPassenger()) + " seated, " +
-         std::to_string(BusElementAssistant::TeloletCount()) + " telolet");
-}
-
 // Looked for once: walking every object each frame would cost more than the drive.
 void TripTranscript::FindTeloletGroups() {
+    groups_.clear();
     for (const Scene* scene : Runtime::Current().Scenes()) {
         for (const GameObject* root : scene->rootObjects()) {
             for (TeloletGroup* group : root->GetComponentsInChildren<TeloletGroup>(true)) groups_.push_back({group});

@@ -40,6 +40,17 @@ void OutlinedText(ImDrawList& list, ImFont* font, float size, const ImVec2& at, 
     list.AddText(font, size, at, color, text);
 }
 
+// The byte length of the Chinese character or full-width mark at `i` (U+3000 to U+9FFF, U+FF00
+// to U+FFEF), else 0. Chinese has no spaces: a line may break after any such character.
+std::size_t WideLength(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return k < text.size() ? static_cast<unsigned char>(text[k]) : 0u; };
+    const unsigned lead = byte(i);
+    const bool cjk = lead >= 0xE3 && lead <= 0xE9;
+    const bool fullWidth = lead == 0xEF && (byte(i + 1) == 0xBC || byte(i + 1) == 0xBD || byte(i + 1) == 0xBE);
+    if (!cjk && !fullWidth) return 0;
+    return (byte(i + 1) & 0xC0) == 0x80 && (byte(i + 2) & 0xC0) == 0x80 ? 3 : 0;
+}
+
 // Splits runs into words (spaces kept at the end of the word) and forced line breaks.
 std::vector<Piece> Pieces(const Text& label, ImFont& font, float pixelsPerUnit, float alpha) {
     std::vector<Piece> out;
@@ -50,14 +61,23 @@ std::vector<Piece> Pieces(const Text& label, ImFont& font, float pixelsPerUnit, 
         const ImU32 color = ToImU32(run.color.value_or(label.color), alpha);
         std::size_t start = 0;
         bool newline = false;
+        const auto add = [&](const std::string& word) {
+            if (word.empty()) return;
+            out.push_back({word, size, color, font.CalcTextSizeA(size, 1e9f, 0.0f, word.c_str()).x, newline});
+            newline = false;
+        };
         for (std::size_t i = 0; i <= run.text.size(); ++i) {
             const bool end = i == run.text.size();
+            if (const std::size_t wide = end ? 0 : WideLength(run.text, i)) {
+                add(run.text.substr(start, i - start));
+                add(run.text.substr(i, wide));
+                start = i + wide;
+                i = start - 1;
+                continue;
+            }
             if (!end && run.text[i] != ' ' && run.text[i] != '\n') continue;
             const std::string word = run.text.substr(start, i - start + (!end && run.text[i] == ' ' ? 1 : 0));
-            if (!word.empty()) {
-                out.push_back({word, size, color, font.CalcTextSizeA(size, 1e9f, 0.0f, word.c_str()).x, newline});
-                newline = false;
-            }
+            add(word);
             if (!end && run.text[i] == '\n') {
                 if (word.empty()) out.push_back({"", size, color, 0.0f, newline});
                 newline = true;

@@ -80,8 +80,12 @@ bool SceneFile::Read(const std::filesystem::path& file, FileKind kind, LoadConte
     for (const auto& [key, value] : document_.items()) {
         if (key == top) continue;
         const auto step = context.Enter(key);
-        context.Error("unknown key; a ", kind == FileKind::Scene ? "scene" : "template", " file holds only \"", top,
-                      "\"");
+        if (kind == FileKind::Scene && key == "requires") {
+            ReadRequired(value, context);
+            continue;
+        }
+        context.Error("unknown key; a ", kind == FileKind::Scene ? "scene file holds \"requires\" and" : "template file holds only",
+                      " \"", top, "\"");
     }
     const json& objects = document_.at(top);
     const auto step = context.Enter(top);
@@ -97,6 +101,18 @@ bool SceneFile::Read(const std::filesystem::path& file, FileKind kind, LoadConte
         }
     }
     return context.errors() == 0;
+}
+
+void SceneFile::ReadRequired(const json& value, LoadContext& context) {
+    if (!value.is_array()) {
+        context.Error("expected an array of scene names, got ", ValueReader::Describe(value));
+        return;
+    }
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const auto at = context.Enter(i);
+        std::string name;
+        if (ReadString(value[i], name, context)) required_.push_back(std::move(name));
+    }
 }
 
 void SceneFile::AppendPath(std::size_t part, std::string& out) const {

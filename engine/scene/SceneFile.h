@@ -24,7 +24,8 @@ class GameObject;
 class TemplateLibrary;
 class TypeDescriptor;
 
-// A scene file holds {"objects": [...]}, a template file {"object": {...}}.
+// A scene file holds {"objects": [...]} and optionally {"requires": ["Scene", ...]}, a template
+// file {"object": {...}}.
 enum class FileKind { Scene, Template };
 
 struct ComponentNode {
@@ -72,11 +73,14 @@ public:
     const std::vector<ObjectNode>& nodes() const { return nodes_; }
     const std::vector<int>& roots() const { return roots_; }
     const std::vector<FieldOverride>& overrides() const { return overrides_; }
+    // The scenes a scene needs loaded before it, in the file's order.
+    const std::vector<std::string>& required() const { return required_; }
 
     // The JSON path of node `part`, e.g. "/objects/3/children/0", built from the parent chain.
     void AppendPath(std::size_t part, std::string& out) const override;
 
 private:
+    void ReadRequired(const nlohmann::json& value, LoadContext& context);
     void ReadObject(const nlohmann::json& json, int parent, std::size_t slot, LoadContext& context);
     void ReadObjectKey(int index, const std::string& key, const nlohmann::json& value, LoadContext& context);
     void ReadTemplate(int index, const nlohmann::json& value, LoadContext& context);
@@ -91,6 +95,7 @@ private:
     std::vector<ObjectNode> nodes_;
     std::vector<int> roots_;
     std::vector<FieldOverride> overrides_;
+    std::vector<std::string> required_;
     std::vector<std::pair<const TypeDescriptor*, bool>> componentTypes_;
 };
 

@@ -31,6 +31,8 @@ public:
     // Each writes its errors (file, JSON path, expectation) and a closing line when it fails.
     bool Read();
     bool Check();
+    // After Read: the scenes this one needs loaded first.
+    const std::vector<std::string>& required() const { return file_.required(); }
     // After Check: the file's root objects become roots of `scene`; every component is created
     // before any is enabled, once the whole tree exists.
     void BuildInto(Scene& scene);

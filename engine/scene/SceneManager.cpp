@@ -1,5 +1,7 @@
 #include "engine/scene/SceneManager.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
@@ -9,6 +11,11 @@
 
 namespace ak {
 namespace {
+
+void Unload(Scene& scene) {
+    Runtime::Current().UnloadScene(scene);
+    SceneManager::OnSceneUnloaded.Raise(scene);
+}
 
 std::shared_ptr<SceneOperation> RunNow(std::shared_ptr<SceneOperation> op) {
     op->RunToEnd();
@@ -56,7 +63,7 @@ std::shared_ptr<SceneOperation> SceneManager::UnloadSceneAsync(std::string_view 
             Log::Error("UnloadSceneAsync: no loaded scene is named '", name, "'");
             return false;
         }
-        runtime.UnloadScene(*scene);
+        Unload(*scene);
         return true;
     };
     return Instance().Enqueue(std::make_shared<SceneOperation>(std::vector<SceneOperation::Step>{unload}));
@@ -94,8 +101,10 @@ std::shared_ptr<SceneOperation> SceneManager::RequestFile(const std::filesystem:
     return std::make_shared<SceneOperation>(std::vector<SceneOperation::Step>{
         [loader](SceneOperation&) { return loader->Read(); },
         [loader](SceneOperation&) { return loader->Check(); },
-        [this, loader, name = std::move(name), mode](SceneOperation& op) {
-            op.SetScene(Place(*loader, name, mode));
+        [this, loader, name = std::move(name), mode, caller](SceneOperation& op) {
+            LoadSceneMode placed = mode;
+            if (!LoadRequired(loader->required(), placed, caller)) return false;
+            op.SetScene(Place(*loader, name, placed));
             return true;
         },
     });
@@ -103,13 +112,31 @@ std::shared_ptr<SceneOperation> SceneManager::RequestFile(const std::filesystem:
 
 // ---- building -------------------------------------------------------------------------------
 
+// In a single load every required scene comes afresh, the first one replacing the loaded scenes;
+// in an additive load only those not loaded come. The file itself then goes on top of them.
+bool SceneManager::LoadRequired(const std::vector<std::string>& names, LoadSceneMode& mode, const char* caller) {
+    for (const std::string& required : names) {
+        if (mode == LoadSceneMode::Additive && Runtime::Current().FindScene(required)) continue;
+        if (std::find(requiring_.begin(), requiring_.end(), required) != requiring_.end()) {
+            Log::Error(caller, ": scene '", required, "' requires itself, through the scenes it requires");
+            return false;
+        }
+        requiring_.push_back(required);
+        const Scene* scene = RunNow(RequestByName(required, mode, caller))->scene();
+        requiring_.pop_back();
+        if (!scene) return false;
+        mode = LoadSceneMode::Additive;
+    }
+    return true;
+}
+
 Scene& SceneManager::Place(SceneLoader& loader, const std::string& name, LoadSceneMode mode) {
     Runtime& runtime = Runtime::Current();
     Scene& scene = runtime.CreateScene(name);
     scene.SetBuildIndex(buildList().IndexOf(name));
     if (mode == LoadSceneMode::Single) {
         for (Scene* old : runtime.Scenes()) {
-            if (old != &scene) runtime.UnloadScene(*old);
+            if (old != &scene) Unload(*old);
         }
         runtime.SetActiveScene(scene);
     }

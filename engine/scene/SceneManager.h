@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/scene/BuildList.h"
@@ -35,6 +36,8 @@ public:
 
     // Raised once per finished load, after the scene's components have been created and enabled.
     static inline Event<Scene&> OnSceneLoaded;
+    // Raised once per scene unloaded by a load or an unload; its objects go at the end of the frame.
+    static inline Event<Scene&> OnSceneUnloaded;
 
     // The loaded scene, or null (with log lines) when there is no such scene or its file is bad.
     static Scene* LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<SceneOperation> RequestByIndex(int buildIndex, LoadSceneMode mode, const char* caller);
     std::shared_ptr<SceneOperation> RequestFile(const std::filesystem::path& file, std::string name,
                                                 LoadSceneMode mode, const char* caller);
+    bool LoadRequired(const std::vector<std::string>& names, LoadSceneMode& mode, const char* caller);
     Scene& Place(SceneLoader& loader, const std::string& name, LoadSceneMode mode);
     std::shared_ptr<SceneOperation> Enqueue(std::shared_ptr<SceneOperation> op);
     void RunQueue();
@@ -70,6 +74,7 @@ private:
     std::optional<BuildList> buildList_;
     TemplateLibrary templates_;
     std::deque<std::shared_ptr<SceneOperation>> queue_;
+    std::vector<std::string> requiring_;  // required scenes being loaded, against cycles
 };
 
 }  // namespace ak

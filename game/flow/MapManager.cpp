@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneOperation.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/save/SaveStoreManager.h"
 #include "game/traffic/AIManager.h"
@@ -75,6 +76,13 @@ void MapManager::Entered(std::string_view scene) {
     MapManager* manager = _Instance.Get();
     if (!manager || !manager->startMap.empty()) return;
     manager->startMap = scene == manager->standInScene ? manager->standInStart : std::string(scene);
+}
+
+bool MapManager::StartCityIn() {
+    const MapManager* manager = _Instance.Get();
+    if (!manager) return true;
+    if (manager->asyncOP) return manager->asyncOP->IsDone();
+    return !manager->loadMap || !loadedMap.empty();
 }
 
 std::string MapManager::StartMap() {

@@ -55,6 +55,9 @@ public:
     // the drive's when it has none yet.
     static void Entered(std::string_view scene);
     static bool IsLoaded(std::string_view name);
+    // No map load pending, and the start city in when the manager loads one (true without a
+    // manager).
+    static bool StartCityIn();
 
     // Puts the bus at the last checkpoint (the origin, unturned, when none is saved), resets the
     // camera and sends every traffic car back to the pool.

@@ -14,7 +14,13 @@
 #include "game/core/SeatLayout.h"
 #include "game/engagement/BoxUiManager.h"
 #include "game/engagement/VideoAdsManager.h"
+#include "game/flow/GameScene.h"
+#include "game/flow/LoadingManager.h"
+#include "game/flow/LobbyManager.h"
+#include "game/flow/Map.h"
 #include "game/flow/MapManager.h"
+#include "game/flow/SceneNavigation.h"
+#include "game/flow/StartUiManage.h"
 #include "game/infra/AudioBehaviour.h"
 #include "game/infra/AudioManager.h"
 #include "game/infra/ObjectPool.h"
@@ -39,6 +45,8 @@
 #include "game/road/PoliceBehaviour.h"
 #include "game/road/TilangDetector.h"
 #include "game/road/TrafficLamp.h"
+#include "game/road/StopGate.h"
+#include "game/road/TollGate.h"
 #include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
@@ -106,6 +114,12 @@ void RegisterGameTypes() {
     TypeRegistry::Register<VarkoUpdater>();
     TypeRegistry::Register<VideoAdsManager>();
     TypeRegistry::Register<MapManager>();
+    TypeRegistry::Register<Map>();
+    TypeRegistry::Register<GameScene>();
+    TypeRegistry::Register<SceneNavigation>();
+    TypeRegistry::Register<LoadingManager>();
+    TypeRegistry::Register<StartUiManage>();
+    TypeRegistry::Register<LobbyManager>();
     TypeRegistry::Register<NPCAnimation>();
     TypeRegistry::Register<CrowdPoint>();
     TypeRegistry::Register<PoliceBehaviour>();
@@ -123,6 +137,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<TrainGate>();
+    TypeRegistry::Register<StopGate>();
+    TypeRegistry::Register<TollGate>();
     TypeRegistry::Register<CheckPoint>();
     TypeRegistry::Register<CheckDistance>();
     TypeRegistry::Register<TownDetector>();

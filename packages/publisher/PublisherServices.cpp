@@ -23,6 +23,10 @@ void PublisherServices::ShowRewardedVideo(const std::vector<std::string>& args) 
 
 void PublisherServices::ShowInterstitial(const std::vector<std::string>& args) { Record("interstitial", args); }
 
+void PublisherServices::ShowLoadingPanel(bool shown) { Record("loading-panel", {shown ? "true" : "false"}); }
+
+void PublisherServices::ShowLogCanvas(bool shown) { Record("log-canvas", {shown ? "true" : "false"}); }
+
 const std::vector<PublisherServices::Request>& PublisherServices::Requests() { return Store(); }
 
 void PublisherServices::Clear() { Store().clear(); }

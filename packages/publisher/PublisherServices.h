@@ -18,6 +18,10 @@ public:
 
     static void ShowRewardedVideo(const std::vector<std::string>& args);
     static void ShowInterstitial(const std::vector<std::string>& args);
+    // The services' own loading panel and log canvas: this edition has neither on screen, so a
+    // switch is only recorded ("loading-panel" / "log-canvas" with "true" or "false").
+    static void ShowLoadingPanel(bool shown);
+    static void ShowLogCanvas(bool shown);
 
     // Every request since the last Clear, oldest first.
     static const std::vector<Request>& Requests();

@@ -3,14 +3,26 @@
 // backend over the game's own items, and the en-US culture for number texts.
 
 #include <memory>
+#include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/text/Culture.h"
 #include "packages/audio/AudioToolkit.h"
 #include "packages/audio/RecordingAudioBackend.h"
 #include "tests/packages/savefile/TempDataFolder.h"
 
 namespace ak::test {
+
+// The root objects of every loaded scene: a city comes with the driving core, in a scene of its own.
+inline std::vector<GameObject*> LoadedRoots() {
+    std::vector<GameObject*> roots;
+    for (Scene* scene : Runtime::Current().Scenes()) {
+        for (GameObject* root : scene->rootObjects()) roots.push_back(root);
+    }
+    return roots;
+}
 
 class GameFixture {
 public:

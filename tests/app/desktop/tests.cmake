@@ -22,6 +22,10 @@ add_executable(controls_shots ${AK_TEST_DIR}/ControlsShots.cpp)
 target_link_libraries(controls_shots PRIVATE ak_app)
 ak_test(NAME test_controls_keys LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR}/BusEffectsKeysTest.cpp)
 
+# The toll panel: Return pays it (headless, the keys as the window feeds them), and in the window
+# a mouse click on its pay button lets the bus through the toll gate.
+ak_test(NAME test_toll_keys LABEL rules LIBS ak_app SOURCES ${AK_TEST_DIR}/TollKeysTest.cpp)
+ak_window_test(NAME toll_window LABEL rules TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/TollWindowTest.cpp)
 # The red-light drive in the window: police, the ticket panel paid by a mouse click, control back.
 ak_window_test(NAME rules_red_light_window LABEL rules TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/RedLightWindowTest.cpp)
 # The ticket panel's pay button by the Return key and the controller's A, headless.

@@ -27,7 +27,7 @@ struct TestTownSky : GameFixture, ::testing::Test {
     }
     std::vector<StreetLamp*> Lamps() {
         std::vector<StreetLamp*> out;
-        for (GameObject* root : rt.ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             for (StreetLamp* l : root->GetComponentsInChildren<StreetLamp>()) out.push_back(l);
         }
         return out;

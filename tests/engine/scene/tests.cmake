@@ -4,3 +4,5 @@ ak_test(NAME test_scenes LABEL scenes hardening SOURCES
   ${AK_TEST_DIR}/InstantiateTest.cpp
   ${AK_TEST_DIR}/SceneManagerTest.cpp
   ${AK_TEST_DIR}/BuildListTest.cpp)
+ak_test(NAME test_scenes_required LABEL flow scenes SOURCES
+  ${AK_TEST_DIR}/RequiredSceneTest.cpp)

@@ -23,9 +23,8 @@ struct TestTownLook : GameFixture, ::testing::Test {
 
     void Load() {
         RegisterGameTypes();
-        Scene* town = SceneManager::LoadScene("TestTown");
-        ASSERT_NE(town, nullptr);
-        for (GameObject* root : town->rootObjects()) {
+        ASSERT_NE(SceneManager::LoadScene("TestTown"), nullptr);
+        for (GameObject* root : LoadedRoots()) {
             if (root->name() == "Bus") bus = root;
         }
         ASSERT_NE(bus, nullptr);

@@ -23,7 +23,7 @@ struct TestTownCrowd : GameFixture, ::testing::Test {
         Frames(1);
     }
     GameObject* Find(const std::string& name) {
-        for (GameObject* root : rt.ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             if (root->name() == name) return root;
             for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
                 if (w->gameObject().name() == name) return &w->gameObject();

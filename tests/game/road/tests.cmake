@@ -3,6 +3,29 @@ ak_test(NAME test_road LABEL roads SOURCES
 ak_test(NAME test_crossing LABEL world SOURCES
   ${AK_TEST_DIR}/TrainGateTest.cpp
   ${AK_TEST_DIR}/TestTownCrossingTest.cpp)
+# Toll and stop gates: ray sensing on plain boxes, and in the test town with its bus, wallet,
+# toll panel and traffic cars.
+ak_test(NAME test_gates LABEL rules SOURCES
+  ${AK_TEST_DIR}/StopGateTest.cpp
+  ${AK_TEST_DIR}/TestTownGateTest.cpp)
+
+# The toll drive end to end (toll-drive.sh: twice, the same transcript): the toll gate stops the
+# bus and asks 500, the pay button takes it from the wallet, the barrier rises and the bus drives
+# on through the stop gate, which opens after its wait.
+set(AK_TOLL_PASSES [[same transcript twice
+\[ +0.02\] trip start at TerminalA
+.*route: drive to TollGateEast, [0-9]+ m by the road
+.*toll asked: 500, wallet 1000000
+.*route: standing at the stop line of TollGateEast
+.*route: press PayTollButton
+.*toll settled: wallet 999500
+.*route: standing at the stop line of StopGateEast
+.*route: in Halte-02 at [0-9.]+ km/h
+.*end of the run: 0 trip\(s\) ended
+exit=0]])
+add_test(NAME rules_toll_drive COMMAND sh ${AK_TEST_DIR}/toll-drive.sh $<TARGET_FILE:antarkota> --headless)
+set_tests_properties(rules_toll_drive PROPERTIES LABELS "rules;drives" TIMEOUT 600
+  PASS_REGULAR_EXPRESSION "${AK_TOLL_PASSES}")
 ak_test(NAME test_checkpoints LABEL flow SOURCES
   ${AK_TEST_DIR}/CheckPointTest.cpp
   ${AK_TEST_DIR}/CheckDistanceTest.cpp
@@ -30,3 +53,18 @@ set_tests_properties(rules_red_light_drive PROPERTIES LABELS "rules;drives" TIME
 \[ +[0-9.]+\] ticket closed: wallet 999000. control back
 .*route: in Halte-01 at [0-9.]+ km/h
 .*exit=0]])
+# Past terminal B to the north-west corner and east along the north road (town-edge.sh: twice,
+# the same transcript): the road scene comes in as the bus nears the corner, stays while it is
+# about it and goes 5 s after the bus has left the detector's box.
+add_test(NAME flow_town_edge_streaming COMMAND sh ${AK_TEST_DIR}/town-edge.sh $<TARGET_FILE:antarkota>)
+set_tests_properties(flow_town_edge_streaming PROPERTIES LABELS "flow;drives" TIMEOUT 300
+  PASS_REGULAR_EXPRESSION [[same transcript twice
+\[ +0.02\] trip start at TerminalA
+.*trip end: 2 seated.*route: drive to CheckPoint-03, [0-9]+ m by the road
+\[ +[0-9.]+\] scene TST-BDG loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] route: in CheckPoint-03 at [0-9.]+ km/h
+\[ +[0-9.]+\] route: drive to CrowdArea-NorthEast, [0-9]+ m by the road
+\[ +[0-9.]+\] route: in CrowdArea-NorthEast at [0-9.]+ km/h
+\[ +[0-9.]+\] scene TST-BDG unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] end of the run: 1 trip\(s\) ended
+exit=0]])

@@ -35,7 +35,7 @@ struct TestTownTraffic : GameFixture, ::testing::Test {
     }
     std::vector<AIWheelDrive*> Cars() {
         std::vector<AIWheelDrive*> cars;
-        for (GameObject* root : rt.ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             for (AIWheelDrive* car : root->GetComponentsInChildren<AIWheelDrive>()) cars.push_back(car);
         }
         return cars;
@@ -69,7 +69,7 @@ TEST_F(TestTownTraffic, AWaypointSwitchRedirectsATemplateCar) {
     }
     ASSERT_NE(car, nullptr);
     Waypoint* elsewhere = nullptr;
-    for (GameObject* root : rt.ActiveScene().rootObjects()) {
+    for (GameObject* root : LoadedRoots()) {
         for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
             if (w != car->waypoint.Get()) elsewhere = w;
         }
