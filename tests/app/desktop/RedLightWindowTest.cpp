@@ -64,6 +64,7 @@ TEST(DesktopWindow, ARedLightRunIsFinedAndAClickOnPayGivesControlBack) {
     const std::string route = (std::filesystem::temp_directory_path() / "ak-red-light-by-mouse.json").string();
     // The red-light drive without its own press of the pay button, which the mouse makes here.
     std::ofstream(route) << R"({"inputs": ["start the engine", "drive to /Junction/West140/North/StopLine",
+        "wait until /Junction/West140/North/StopZone is inactive",
         "wait until /Junction/West140/North/StopZone is active", "run the red light to /Junction/West140/NorthExit",
         "wait 12 seconds", "drive to Halte-01", "quit"]})";
     RunOptions options;

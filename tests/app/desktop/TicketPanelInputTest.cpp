@@ -50,6 +50,7 @@ TEST_P(TicketPanelInput, PaysTheFineAndGivesControlBack) {
     const std::filesystem::path script =
         std::filesystem::path(::testing::TempDir()) / ("ticket-input-" + std::to_string(::getpid()) + ".txt");
     std::ofstream(script, std::ios::trunc) << "start the engine\ndrive to /Junction/West140/North/StopLine\n"
+                                              "wait until /Junction/West140/North/StopZone is inactive\n"
                                               "wait until /Junction/West140/North/StopZone is active\n"
                                               "run the red light to /Junction/West140/NorthExit\nwait 12 seconds\nquit\n";
     ScratchDataFolder data;
