@@ -33,3 +33,8 @@ ak_test(NAME test_pump_keys LABEL rules LIBS ak_app SOURCES ${AK_TEST_DIR}/PumpK
 # The refuelling drive in the window: the script as headless runs it, with screenshots at the
 # pump, and the purchase made with the mouse.
 ak_window_test(NAME rules_refuel_window LABEL rules TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/RefuelWindowTest.cpp)
+
+# The red-light drive in the window: police, the ticket panel paid by a mouse click, control back.
+ak_window_test(NAME rules_red_light_window LABEL rules TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/RedLightWindowTest.cpp)
+# The ticket panel's pay button by the Return key and the controller's A, headless.
+ak_test(NAME test_rules_ticket_input LABEL rules LIBS ak_app SOURCES ${AK_TEST_DIR}/TicketPanelInputTest.cpp)
