@@ -262,6 +262,7 @@ int main(int argc, char** argv) {
     std::printf("bench_render: %s%s%s, %d static objects, %d cars, 1280x720, %ld frames in %.2f s\n", options.scene.c_str(),
                 night ? " by night" : "", weather ? " in a night storm" : "", placed.statics, cars, game.frames() - warmUp,
                 seconds);
+    std::printf("bench_render: %ld vertices drawn in the last frame (surfaces, shadows, mirror)\n", game.vertices());
     std::printf("figure: fps=%.0f draw-calls=%d\n", fps, game.drawCalls());
     return 0;
 }

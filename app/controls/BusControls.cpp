@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/ui/UIManager.h"
@@ -62,6 +63,7 @@ void BusControls::Update() {
     if (!bus_.Get()) bus_ = PlayerBus::Find();
     VehicleController* bus = bus_.Get();
     for (const ControlBinding& b : ControlBindings::All()) {
+        if (b.kind == ControlKind::HudSlider) Slide(b);
         if (!Pressed(b)) continue;
         if (b.kind == ControlKind::Pause) {
             PressPause(b);
@@ -71,6 +73,16 @@ void BusControls::Update() {
             Apply(b, *bus);
         }
     }
+}
+
+// The stick or the steering keys move the slider as a finger drags it.
+void BusControls::Slide(const ControlBinding& b) {
+    const float axis = Input::GetAxis("Horizontal");
+    if (axis == 0.0f) return;
+    Slider* slider = HudControl<Slider>(b.hud);
+    if (!slider) return;
+    const float range = slider->maxValue - slider->minValue;
+    slider->SetValue(slider->value() + axis * ControlBindings::SLIDER_SPEED * range * Time::UnscaledDeltaTime());
 }
 
 // The key is the HUD's door button: it works while a stop or terminal shows that button (or
@@ -102,7 +114,9 @@ void BusControls::Apply(const ControlBinding& b, VehicleController& bus) {
         CallOperation(b, bus);
         break;
     case ControlKind::Power:
-        // The engine reads the key itself; the HUD's picture follows as after a press.
+        // The HUD's power button stands for the key, so a pump bay listening to it hears the key
+        // too. Without one the engine reads the key itself and the HUD's picture follows.
+        if (PressHudButton(b.hud)) break;
         if (UIManager* hud = UIManager::Instance.Get()) hud->TogglePowerButton();
         break;
     default:

@@ -1,7 +1,8 @@
 #pragma once
 // The player's keys acting on the bus, the same for the window and scripted runs: each frame it
 // reads the key edges of the runtime's input (fed by the front end or an input script) and
-// presses the HUD's buttons (door, the open panel's button, options, pause, wipers, lights),
+// presses the HUD's buttons (door, the open panel's button, options, pause, wipers, lights,
+// power), moves the fuel purchase's slider by the steering axis,
 // switches the camera views and calls the bus's named operations (ControlBindings).
 // Driving itself (pedals, steering, power, direction) VehicleController reads on its own.
 
@@ -31,6 +32,7 @@ protected:
 private:
     void Apply(const ControlBinding& binding, VehicleController& bus);
     void PressPause(const ControlBinding& binding);
+    void Slide(const ControlBinding& binding);
     void PressDoorButton();
     void CallOperation(const ControlBinding& binding, VehicleController& bus);
     void SayOnce(const std::string& what);

@@ -4,7 +4,8 @@
 //
 // Kinds:
 //   Vehicle    read by VehicleController itself (the axes, R direction); listed only
-//   Power      read by VehicleController itself; the HUD's power picture follows it
+//   Power      presses the HUD's power button where it is shown (a pump bay listens to it);
+//              without one VehicleController reads the key itself and the picture follows
 //   Door       the HUD's door button (BusElementAssistant::ToggleDoor where a scene has none)
 //   HudButton  presses the first shown and pressable HUD object named in `hud` (the open
 //              panel's button, the options button)
@@ -15,6 +16,8 @@
 //              the bus does not declare yet (horn, telolet, lights, ...) start working as
 //              soon as it does. With a `hud` button shown, the key presses it too; when that
 //              button itself reaches the bus (`viaButton`), the key only presses it
+//   HudSlider  the "Horizontal" axis moves the shown HUD slider named in `hud` (the fuel
+//              purchase), SLIDER_SPEED of its range a second
 //   Window     the desktop front end's own keys (help, debug lines, full screen, screenshot)
 
 #include <span>
@@ -24,7 +27,7 @@
 
 namespace ak {
 
-enum class ControlKind { Vehicle, Power, Door, HudButton, NextView, View, Pause, Operation, Window };
+enum class ControlKind { Vehicle, Power, Door, HudButton, HudSlider, NextView, View, Pause, Operation, Window };
 
 struct ControlBinding {
     ControlKind kind;
@@ -40,6 +43,7 @@ struct ControlBinding {
 
 class ControlBindings {
 public:
+    static constexpr float SLIDER_SPEED = 0.5f;
     static std::span<const ControlBinding> All();
 };
 

@@ -61,6 +61,7 @@ int DesktopGame::Run(const std::function<bool(Runtime&)>& setup) {
                 drive.BeforeFrame(dt);
                 session->Frame(dt);
                 drawCalls_ = session->drawCalls();
+                vertices_ = session->vertices();
                 transcript.Frame();
                 drive.AfterFrame();
                 if (!pacing_) continue;

@@ -34,6 +34,8 @@ public:
     long frames() const { return frames_; }
     // Draw calls of the last frame, after Run (the benchmark's figure).
     int drawCalls() const { return drawCalls_; }
+    // Vertices the scene drawing of the last frame sent, after Run.
+    long vertices() const { return vertices_; }
 
 private:
     RunOptions options_;
@@ -41,6 +43,7 @@ private:
     bool pacing_ = true;
     long frames_ = 0;
     int drawCalls_ = 0;
+    long vertices_ = 0;
 };
 
 }  // namespace ak

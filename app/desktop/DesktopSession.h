@@ -39,6 +39,7 @@ public:
     double simulatedTime() const { return simulated_; }
     // Draw calls of the last frame drawn.
     int drawCalls() const { return renderer_.drawCalls(); }
+    long vertices() const { return renderer_.vertices(); }
     // True when every --screenshot-at file was written; otherwise logs the ones that were not.
     bool ScreenshotsWritten() const;
 

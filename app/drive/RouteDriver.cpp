@@ -20,11 +20,14 @@
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/WheelCollider.h"
+#include "engine/ui/Slider.h"
 #include "game/core/BusElementAssistant.h"
 #include "game/infra/GameLayers.h"
 #include "game/passengers/HalteBehaviour.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/TerminalBehaviour.h"
+#include "game/road/PomBehaviour.h"
+#include "game/road/SPBUManager.h"
 #include "game/road/StopLines.h"
 #include "packages/vehicle/VehicleController.h"
 
@@ -41,6 +44,7 @@ constexpr float RAY_PIECE = 10.0f;       // metres per ray
 constexpr float RAY_HEIGHT = 1.0f;       // above the lane
 constexpr float HALF_WIDTH = 1.1f;       // side rays, from the lane's middle
 constexpr float STOP_LINE_REACH = 3.0f;  // metres from the route that a stop line may lie
+constexpr float AT_LINE = 10.0f;         // metres from the bus's front to a line it stands at
 constexpr float ARRIVED = 3.0f;          // metres from a route's end that count as there
 constexpr float STILL_KMH = 0.5f;
 constexpr float ENGINE_SECONDS = 5.0f;
@@ -67,11 +71,13 @@ Vector3 StopPoint(const GameObject& place) {
 }
 
 // The links a stop or terminal can be served from: those whose direction has it on the door
-// side (its facing crossed from the bus's forward points up).
+// side (its facing crossed from the bus's forward points up); a pump bay likewise, on the side of
+// the bus's filler.
 RoadRoute::LinkFilter DoorSideOf(const GameObject& place) {
     Vector3 facing = Vec3::Zero;
     if (const HalteBehaviour* h = place.GetComponent<HalteBehaviour>()) facing = h->forward;
     if (const TerminalBehaviour* t = place.GetComponent<TerminalBehaviour>()) facing = t->forward;
+    if (const PomBehaviour* p = place.GetComponent<PomBehaviour>()) facing = p->forward;
     if (facing == Vec3::Zero) return [](const Vector3&) { return true; };
     return [facing](const Vector3& direction) { return glm::cross(direction, facing).y > 0.0f; };
 }
@@ -175,7 +181,10 @@ RouteDriver::Outcome RouteDriver::Step(InputState& input, float dt) {
     case RouteStep::Kind::WaitBoarded: Hold(input); return WaitBoarded();
     case RouteStep::Kind::WaitAlighted: Hold(input); return WaitAlighted();
     case RouteStep::Kind::Wait: Hold(input); return elapsed_ + 1e-6f >= static_cast<float>(step_->seconds) ? Outcome::Done : Outcome::Going;
+    case RouteStep::Kind::WaitActive: Hold(input); return WaitActive();
     case RouteStep::Kind::Press: Hold(input); return Press();
+    case RouteStep::Kind::Slide: Hold(input); return Slide();
+    case RouteStep::Kind::SetFuel: return SetFuel();
     case RouteStep::Kind::Quit:
         Application::Quit();
         return Outcome::Done;
@@ -281,6 +290,7 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
     if (BackingUp(input, *bus, dt)) return Outcome::Going;
     const float target = TargetSpeed(progress_);
     const bool hold = target < 0.05f && speed < 0.5f;
+    SayStopLine(hold && StopLineSpeed(progress_) < 0.05f, speed);
     Pedal(input, hold ? -1.0f : Mathf::Clamp(SPEED_GAIN * (target - speed), -1.0f, 1.0f), Steer(*bus));
 
     if (progress_ > bestProgress_ + 1.0f) {
@@ -294,18 +304,24 @@ RouteDriver::Outcome RouteDriver::Drive(InputState& input, float dt, bool stoppi
             Say("route: in " + place_ + " at " + Fixed1(bus->speed()) + " km/h");
             return Outcome::Done;
         }
+        if (!zone && bus->speed() < STILL_KMH && AtStopLineOfEnd()) {
+            Say("route: standing at the stop line of " + place_);
+            return Outcome::Done;
+        }
     } else {
         // Standing while over is not standing in the zone: a stop is served from its lane.
         stillFor_ = bus->speed() < STILL_KMH && !bypass_ ? stillFor_ + dt : 0.0f;
-        if (there && stillFor_ > 0.0f && DoorOffered()) {
+        const bool pump = zone && zone->gameObject().GetComponent<PomBehaviour>();
+        if (there && stillFor_ > 0.0f && Offered()) {
             const std::vector<Vector3>& p = route_->points();
             const float past = glm::dot(Flat(bus->transform().position() - p.back()), glm::normalize(Flat(p.back() - p[p.size() - 2])));
             Say("route: stopped in " + place_ + ", " + Fixed1(std::abs(past)) + " m " + (past > 0.0f ? "past" : "short of") +
-                " its middle; the door is offered");
+                " its middle; " + (pump ? "the fuel prompt shows" : "the door is offered"));
             return Outcome::Done;
         }
         if (stillFor_ > OFFER_SECONDS) {
-            Fail(there ? place_ + " offers no door here (its log line says why)" : "stopped outside " + place_);
+            Fail(there ? place_ + (pump ? " shows no fuel prompt" : " offers no door") + " here (its log line says why)"
+                       : "stopped outside " + place_);
             return Outcome::Going;
         }
     }
@@ -361,15 +377,17 @@ float RouteDriver::Clear(float start, float reach, const std::optional<Bypass>& 
 // clear for the length it needs, and back once its own lane is clear again.
 bool RouteDriver::KeepBypassing(float front, float gap, float dt, float speed) {
     const bool stuck = speed < STILL_KMH / KMH && gap < SAFE_GAP + 3.0f;
-    queuedFor_ = stuck && !backTo_ ? queuedFor_ + dt : 0.0f;
+    // Behind a stop line the queue waits its turn, and its wait starts again whenever the line is
+    // back: a gate that opens for the car at its head closes again behind it.
+    const bool waitingTurn = std::isfinite(StopLineSpeed(progress_));
+    queuedFor_ = stuck && !backTo_ && !waitingTurn ? queuedFor_ + dt : 0.0f;
     if (bypass_ && !bypass_->back) StayOrComeBack(front);
     if (bypass_ && progress_ > bypass_->to + RAMP) bypass_.reset();
     // Coming back, it may find its lane taken again (traffic that stopped): it goes round that
     // afresh, as it would have from the lane.
     if (bypass_ && !(bypass_->back && queuedFor_ >= QUEUE_SECONDS)) return true;
     bypass_.reset();
-    // Behind a stop line the queue waits its turn.
-    if (queuedFor_ < QUEUE_SECONDS || std::isfinite(StopLineSpeed(progress_))) return true;
+    if (queuedFor_ < QUEUE_SECONDS) return true;
     for (float side : {BYPASS_SHIFT, -BYPASS_SHIFT, WIDE_SHIFT, -WIDE_SHIFT}) {
         const Bypass candidate{progress_, front + gap + BYPASS_PAST, side};
         // The side way must be clear beyond where the bus would come back, moved over all along:
@@ -469,6 +487,7 @@ float RouteDriver::CornerSpeed(float s) const {
 // Stopping before a stop line on the way (a red light, a closed gate), its front at the line.
 float RouteDriver::StopLineSpeed(float s) const {
     float limit = INFINITY;
+    if (step_->throughStopLines) return limit;
     const float front = shape_.front;
     RoadRoute probe = *route_;
     for (const Vector3& line : StopLines::Now()) {
@@ -477,6 +496,26 @@ float RouteDriver::StopLineSpeed(float s) const {
         limit = std::min(limit, std::sqrt(2.0f * DECELERATION * std::max(0.0f, at - s - front - 1.0f)));
     }
     return limit;
+}
+
+// Once per wait: a red light or a closed gate explains a pause in the transcript.
+void RouteDriver::SayStopLine(bool standing, float speed) {
+    if (standing && !atStopLine_) Say("route: standing at a stop line");
+    if (standing) atStopLine_ = true;
+    if (speed > MOVING) atStopLine_ = false;
+}
+
+// A place that is itself a stop line (a closed gate) is reached by standing before it: a line at
+// the way's end, the bus's front within AT_LINE of it (no car fits between).
+bool RouteDriver::AtStopLineOfEnd() const {
+    const float front = progress_ + shape_.front;
+    RoadRoute probe = *route_;
+    for (const Vector3& line : StopLines::Now()) {
+        const float at = probe.Progress(line);
+        if (probe.Offset(line) > STOP_LINE_REACH || std::abs(at - probe.length()) > ARRIVED) continue;
+        if (at >= front - 1.0f && at - front < AT_LINE) return true;
+    }
+    return false;
 }
 
 // Pure pursuit: the steering that puts the rear axle on an arc through a point ahead on the route.
@@ -507,6 +546,14 @@ RouteDriver::Outcome RouteDriver::StartEngine(InputState& input) {
     if (!tapped_ && !bus->engineStarting()) Tap(input, KeyCode::E);
     if (elapsed_ > bus->engineStartDuration + ENGINE_SECONDS) Fail("the engine did not start");
     return Outcome::Going;
+}
+
+bool RouteDriver::Offered() const {
+    const TriggerCheckSpeed* zone = zone_.Get();
+    if (!zone || !zone->gameObject().GetComponent<PomBehaviour>()) return DoorOffered();
+    const SPBUManager* station = SPBUManager::_Instance.Get();
+    const GameObject* prompt = station ? station->spbuWarning.Get() : nullptr;
+    return prompt && prompt->activeInHierarchy();
 }
 
 bool RouteDriver::DoorOffered() const {
@@ -565,6 +612,18 @@ RouteDriver::Outcome RouteDriver::WaitAlighted() {
     return Outcome::Going;
 }
 
+RouteDriver::Outcome RouteDriver::WaitActive() {
+    std::string error;
+    const GameObject* object = SceneObjects::Find(step_->target, error);
+    if (object && object->activeInHierarchy()) return Outcome::Done;
+    if (!object) {
+        Fail(error);
+    } else if (elapsed_ > WAIT_SECONDS) {
+        Fail(step_->target + " did not become active within " + std::to_string(static_cast<int>(WAIT_SECONDS)) + " s");
+    }
+    return Outcome::Going;
+}
+
 RouteDriver::Outcome RouteDriver::Press() {
     std::string error;
     GameObject* object = SceneObjects::Find(step_->target, error);
@@ -572,6 +631,32 @@ RouteDriver::Outcome RouteDriver::Press() {
     if (object) error = step_->target + " shows no pressable button or toggle";
     if (elapsed_ > OFFER_SECONDS) Fail(error);
     return Outcome::Going;
+}
+
+RouteDriver::Outcome RouteDriver::Slide() {
+    std::string error;
+    GameObject* object = SceneObjects::Find(step_->target, error);
+    Slider* slider = object ? object->GetComponent<Slider>() : nullptr;
+    if (slider && slider->IsPressable()) {
+        InterfaceActions::Slide(*slider, step_->value);
+        return Outcome::Done;
+    }
+    if (object) error = step_->target + " shows no slider to drag";
+    if (elapsed_ > OFFER_SECONDS) Fail(error);
+    return Outcome::Going;
+}
+
+RouteDriver::Outcome RouteDriver::SetFuel() {
+    if (!BusElementAssistant::_Instance.Get()) {
+        Fail("no player's bus in the scene");
+        return Outcome::Going;
+    }
+    BusElementAssistant::SetFuel(BusElementAssistant::MaxFuel() * step_->value / 100.0f);
+    char text[64];
+    std::snprintf(text, sizeof text, "route: fuel set to %.2f of %.2f L", static_cast<double>(BusElementAssistant::Fuel()),
+                  static_cast<double>(BusElementAssistant::MaxFuel()));
+    Say(text);
+    return Outcome::Done;
 }
 
 }  // namespace ak

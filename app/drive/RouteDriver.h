@@ -7,7 +7,7 @@
 // Driving: along a RoadRoute, steering for a point ahead on it (pure pursuit from the rear axle),
 // at the bus's top speed unless something asks for less: what stands in the lane ahead (rays
 // along the route at bumper height, the bus's own width), corners, a stop line on the way
-// (StopLines), and the end of the route, where it stops with its middle at the target zone's
+// (StopLines; not when running a red light on purpose), and the end of the route, where it stops with its middle at the target zone's
 // middle. Standing behind something it goes round it, follows it once it moves on, or with no
 // way round backs up a little and tries again. Every entry has a bound: an entry that cannot be
 // carried out (no such place, no way by the road, blocked, a door that is not offered,
@@ -36,7 +36,7 @@ class RouteDriver {
 public:
     static constexpr float BLOCKED_SECONDS = 60.0f;  // without a metre of progress
     static constexpr float SAFE_GAP = 7.0f;          // metres kept to what stands ahead
-    static constexpr float WAIT_SECONDS = 60.0f;     // passengers boarding or getting off
+    static constexpr float WAIT_SECONDS = 60.0f;     // passengers boarding or getting off, an object showing
     static constexpr float OFFER_SECONDS = 8.0f;     // a stop offering its door, an object showing
     static constexpr float QUEUE_SECONDS = 5.0f;     // standing behind something before going round it
     static constexpr float BYPASS_SHIFT = 3.8f;      // metres sideways, about a lane
@@ -103,12 +103,20 @@ private:
     void StayOrComeBack(float front);
     float CornerSpeed(float s) const;
     float StopLineSpeed(float s) const;
+    void SayStopLine(bool standing, float speed);
+    bool AtStopLineOfEnd() const;
     float Steer(const VehicleController& bus) const;
     Outcome StartEngine(InputState& input);
     Outcome Door(InputState& input, bool open);
     Outcome WaitBoarded();
     Outcome WaitAlighted();
+    Outcome WaitActive();
     Outcome Press();
+    Outcome Slide();
+    Outcome SetFuel();
+    // What the zone the bus drove to offers once it stands there: a stop's or terminal's door,
+    // a pump bay's fuel prompt.
+    bool Offered() const;
     bool DoorOffered() const;
     void Pedal(InputState& input, float vertical, float horizontal);
     void Tap(InputState& input, KeyCode key);
@@ -139,6 +147,7 @@ private:
     float queuedFor_ = 0.0f;
     std::optional<float> backTo_;  // the route position backing up ends at
     float backingFor_ = 0.0f;
+    bool atStopLine_ = false;  // said so, and not moving again yet
 };
 
 }  // namespace ak

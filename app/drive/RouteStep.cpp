@@ -35,7 +35,7 @@ std::optional<RouteStep> Named(std::string_view line, std::string_view lead, Rou
         error = "expected an object's name or path after '" + std::string(Trim(lead)) + "'";
         return std::nullopt;
     }
-    return RouteStep{kind, std::string(name), 0.0, std::string(line)};
+    return RouteStep{kind, std::string(name), 0.0, std::string(line), 0.0f};
 }
 
 std::optional<RouteStep> Wait(std::string_view line, std::string& error) {
@@ -50,7 +50,38 @@ std::optional<RouteStep> Wait(std::string_view line, std::string& error) {
         error = "expected 'wait <seconds> seconds' with a number of 0 or more, found '" + std::string(line) + "'";
         return std::nullopt;
     }
-    return RouteStep{RouteStep::Kind::Wait, {}, seconds, std::string(line)};
+    return RouteStep{RouteStep::Kind::Wait, {}, seconds, std::string(line), 0.0f};
+}
+
+// The number that starts `text`, and the rest after one blank.
+std::optional<float> Number(std::string_view text, std::string_view& rest) {
+    const std::size_t space = text.find(' ');
+    const std::string_view number = text.substr(0, space);
+    float value = 0.0f;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) return std::nullopt;
+    rest = space == std::string_view::npos ? std::string_view{} : Trim(text.substr(space));
+    return value;
+}
+
+std::optional<RouteStep> Slide(std::string_view line, std::string& error) {
+    std::string_view target;
+    const std::optional<float> value = Number(Trim(line.substr(6)), target);
+    if (!value || target.empty()) {
+        error = "expected 'slide <value> <slider>', found '" + std::string(line) + "'";
+        return std::nullopt;
+    }
+    return RouteStep{RouteStep::Kind::Slide, std::string(target), 0.0, std::string(line), *value};
+}
+
+std::optional<RouteStep> SetFuel(std::string_view line, std::string& error) {
+    std::string_view unit;
+    const std::optional<float> percent = Number(Trim(line.substr(16)), unit);
+    if (!percent || *percent < 0.0f || unit != "%") {
+        error = "expected 'set the fuel to <N> %' with a number of 0 or more, found '" + std::string(line) + "'";
+        return std::nullopt;
+    }
+    return RouteStep{RouteStep::Kind::SetFuel, {}, 0.0, std::string(line), *percent};
 }
 
 }  // namespace
@@ -58,13 +89,27 @@ std::optional<RouteStep> Wait(std::string_view line, std::string& error) {
 std::optional<RouteStep> RouteStep::Parse(std::string_view raw, std::string& error) {
     const std::string_view line = Trim(raw);
     for (const Fixed& f : FIXED) {
-        if (line == f.words) return RouteStep{f.kind, {}, 0.0, std::string(line)};
+        if (line == f.words) return RouteStep{f.kind, {}, 0.0, std::string(line), 0.0f};
     }
     if (line.starts_with("drive to ")) return Named(line, "drive to ", Kind::DriveTo, error);
+    if (line.starts_with("run the red light to ")) {
+        std::optional<RouteStep> step = Named(line, "run the red light to ", Kind::DriveTo, error);
+        if (step) step->throughStopLines = true;
+        return step;
+    }
+    if (line.starts_with("wait until ") && line.ends_with(" is active")) {
+        std::optional<RouteStep> step =
+            Named(line.substr(0, line.size() - std::string_view(" is active").size()), "wait until ", Kind::WaitActive, error);
+        if (step) step->text = line;
+        return step;
+    }
     if (line.starts_with("press ")) return Named(line, "press ", Kind::Press, error);
     if (line.starts_with("wait ")) return Wait(line, error);
-    error = "expected a route entry (start the engine, drive to <place>, stop in the zone, open the door, "
-            "close the door, wait until boarded, wait until alighted, wait <N> seconds, press <object>, quit) "
+    if (line.starts_with("slide ")) return Slide(line, error);
+    if (line.starts_with("set the fuel to ")) return SetFuel(line, error);
+    error = "expected a route entry (start the engine, drive to <place>, run the red light to <place>, stop in the "
+            "zone, open the door, close the door, wait until boarded, wait until alighted, wait <N> seconds, "
+            "wait until <object> is active, press <object>, slide <value> <slider>, set the fuel to <N> %, quit) "
             "or a timed entry '<seconds> <action>', found '" + std::string(line) + "'";
     return std::nullopt;
 }

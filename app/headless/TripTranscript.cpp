@@ -14,7 +14,11 @@
 #include "game/ui/UIManager.h"
 #include "game/passengers/PassengerBehaviour.h"
 #include "game/passengers/TeloletGroup.h"
+#include "game/road/PoliceBehaviour.h"
+#include "game/road/SPBUManager.h"
 #include "game/save/SaveStoreManager.h"
+#include "packages/vehicle/VehicleCamera.h"
+#include "packages/vehicle/VehicleController.h"
 
 namespace ak {
 namespace {
@@ -42,10 +46,31 @@ std::string DoorPlace() {
     return place ? place->gameObject().name() : "no stop";
 }
 
+std::string Fixed1(float x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(x));
+    return text;
+}
+
 std::size_t ObjectsIn(const Transform& t) {
     std::size_t n = 1;
     for (const Transform* child : t.children()) n += ObjectsIn(*child);
     return n;
+}
+
+std::string Litres(float litres) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(litres));
+    return text;
+}
+
+std::string Fuel() {
+    return "fuel " + Litres(BusElementAssistant::Fuel()) + " of " + Litres(BusElementAssistant::MaxFuel()) + " L";
+}
+
+bool Shown(const Ref<GameObject>& object) {
+    const GameObject* o = object.Get();
+    return o && o->activeInHierarchy();
 }
 
 std::string Wallet() {
@@ -62,6 +87,10 @@ TripTranscript::TripTranscript(std::FILE* out) : out_(out) {
     doorClose_ = BusElementAssistant::OnBusDoorClose.Add([this] { Door(false); });
     resultClosed_ = UIManager::OnContinue.Add([this] { ResultClosed(); });
     telolet_ = BusElementAssistant::OnTelolet.Add([this] { Line("telolet horn"); });
+    ticketShown_ = GameManager::OnTilangStart.Add([this] { TicketShown(); });
+    ticketClosed_ = GameManager::OnTilangEnd.Add([this] { TicketClosed(); });
+    tollStart_ = GameManager::OnTollPaymentStart.Add([this] { Line("toll asked: " + std::to_string(UIManager::Toll()) + ", " + Wallet()); });
+    tollEnd_ = GameManager::OnTollPaymentEnd.Add([this] { Line("toll settled: " + Wallet()); });
     sceneLoaded_ = SceneManager::OnSceneLoaded.Add([this](Scene& scene) { SceneLine(scene, "loaded"); });
     sceneUnloaded_ = SceneManager::OnSceneUnloaded.Add([this](Scene& scene) { SceneLine(scene, "unloaded"); });
 }
@@ -86,6 +115,10 @@ TripTranscript::~TripTranscript() {
     BusElementAssistant::OnBusDoorClose.Remove(doorClose_);
     UIManager::OnContinue.Remove(resultClosed_);
     BusElementAssistant::OnTelolet.Remove(telolet_);
+    GameManager::OnTilangStart.Remove(ticketShown_);
+    GameManager::OnTilangEnd.Remove(ticketClosed_);
+    GameManager::OnTollPaymentStart.Remove(tollStart_);
+    GameManager::OnTollPaymentEnd.Remove(tollEnd_);
     SceneManager::OnSceneLoaded.Remove(sceneLoaded_);
     SceneManager::OnSceneUnloaded.Remove(sceneUnloaded_);
 }
@@ -104,6 +137,8 @@ void TripTranscript::Frame() {
     }
     Passengers();
     TeloletGroups();
+    FuelStation();
+    RedLight();
 }
 
 // A new bus standing where it was made is no placement; one that goes further in a frame than
@@ -193,6 +228,63 @@ void TripTranscript::TeloletGroups() {
         w.calling = group->isActive;
         w.answered = group->giveBonus;
     }
+}
+
+void TripTranscript::RedLight() {
+    const VehicleController* bus = BusElementAssistant::Vehicle();
+    const bool controlled = bus && bus->canControl;
+    if (GameManager::masukTilangArea != registered_) {
+        registered_ = GameManager::masukTilangArea;
+        Line(registered_ ? "red light: the bus is past a stop line on red" : "red light: green again, the bus is no longer registered");
+    }
+    if (bus && controlled_ && !controlled && registered_) {
+        Line("police: whistle at " + Fixed1(bus->speed()) + " km/h; brake on, power cut, control taken");
+    }
+    controlled_ = controlled;
+}
+
+void TripTranscript::TicketShown() const {
+    const BusElementAssistant* bus = BusElementAssistant::_Instance.Get();
+    const GameObject* scene = bus ? bus->sceneTilangGO.Get() : nullptr;
+    const PoliceBehaviour* officer = scene ? scene->GetComponentInChildren<PoliceBehaviour>() : nullptr;
+    const Waypoint* driver = BusElementAssistant::Driver();
+    const VehicleCamera* camera = bus ? bus->cam.Get() : nullptr;
+    const VehicleController* vehicle = BusElementAssistant::Vehicle();
+    std::string police = "no police scene";
+    if (scene && scene->activeInHierarchy() && officer && driver) {
+        const float apart = Vec3::Distance(officer->transform().position(), driver->transform().position());
+        police = "police car and officer beside the bus, the officer " + Fixed1(apart) + " m from the driver";
+    }
+    Line("ticket: fine " + std::to_string(UIManager::Fine()) + " to pay; " + police + "; camera view " +
+         (camera ? std::to_string(camera->currentView()) : std::string("none")) + "; the bus at " +
+         Fixed1(vehicle ? vehicle->speed() : 0.0f) + " km/h; " + Wallet());
+}
+
+void TripTranscript::TicketClosed() const {
+    const VehicleController* bus = BusElementAssistant::Vehicle();
+    const bool back = bus && bus->canControl && !bus->cutGas;
+    Line("ticket closed: " + Wallet() + "; " + (back ? "control back" : "control still taken"));
+}
+
+}  // namespace ak
+
+namespace ak {
+
+void TripTranscript::FuelStation() {
+    const SPBUManager* station = SPBUManager::_Instance.Get();
+    if (!station) return;
+    const bool prompt = Shown(station->spbuWarning);
+    const bool panel = Shown(station->spbuAmount);
+    if (prompt && !fuelPrompt_) Line("fuel prompt shown");
+    if (panel && !fuelPanel_) Line("fuel purchase open: " + Fuel() + ", " + Wallet());
+    if (station->isRefill && !refilling_) {
+        Line("fuel bought: " + Litres(station->amount) + " L for " + std::to_string(static_cast<int>(station->price)) + ", " +
+             Wallet());
+    }
+    if (!station->isRefill && refilling_) Line("refill done: " + Fuel());
+    fuelPrompt_ = prompt;
+    fuelPanel_ = panel;
+    refilling_ = station->isRefill;
 }
 
 }  // namespace ak

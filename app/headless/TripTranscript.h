@@ -7,7 +7,11 @@
 // start calling, fall quiet or cheer (those there when the drive starts); each scene loaded and
 // unloaded, with the count of objects then in the loaded scenes; the bus put somewhere at once
 // (a resumed drive, a tow) and the bus going (the drive left), each with the trip's counters
-// then. Only simulated time and the
+// then; at a fuel station the prompt, the purchase panel opening (fuel and wallet), the
+// purchase (litres, price, wallet) and the end of the refill (fuel); a red light run: the bus
+// registered on red and cleared again, the police stopping it, the ticket shown (fine, police
+// scene, camera view, wallet) and closed (wallet, control); each toll asked, with the toll and
+// the wallet, and each toll settled, with the wallet after it. Only simulated time and the
 // game's own state go in, so the same script and seed print the same transcript.
 
 #include <cstdio>
@@ -54,6 +58,10 @@ private:
     void ResultClosed() const;
     void FindTeloletGroups();
     void TeloletGroups();
+    void FuelStation();
+    void RedLight();
+    void TicketShown() const;
+    void TicketClosed() const;
     void SceneLine(const Scene& scene, const char* what) const;
     void Placement(BusElementAssistant* bus);
 
@@ -64,6 +72,12 @@ private:
     EventToken doorClose_ = 0;
     EventToken resultClosed_ = 0;
     EventToken telolet_ = 0;
+    EventToken ticketShown_ = 0;
+    EventToken ticketClosed_ = 0;
+    bool registered_ = false;  // the red-light flag, as last seen
+    bool controlled_ = true;   // the bus's control flag, as last seen
+    EventToken tollStart_ = 0;
+    EventToken tollEnd_ = 0;
     EventToken sceneLoaded_ = 0;
     EventToken sceneUnloaded_ = 0;
     Ref<BusElementAssistant> bus_;
@@ -81,6 +95,9 @@ private:
         bool answered = false;
     };
     std::vector<WatchedGroup> groups_;
+    bool fuelPrompt_ = false;
+    bool fuelPanel_ = false;
+    bool refilling_ = false;
     // Kept, so the look every frame allocates nothing.
     std::vector<PassengerBehaviour*> onBoardScratch_;
 };

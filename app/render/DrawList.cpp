@@ -16,6 +16,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/StaticBatchingUtility.h"
+#include "game/world/AddToLODList.h"
+#include "game/world/DynamicLOD.h"
 
 namespace ak {
 namespace {
@@ -66,6 +68,10 @@ Look LookOf(const GameObject& object, const Vector3& worldSize, const Material* 
     return look;
 }
 
+float DistanceOutside(const Bounds& box, const Vector3& eye) {
+    return glm::length(glm::max(glm::abs(eye - box.center()) - box.extents(), Vector3(0.0f)));
+}
+
 }  // namespace
 
 Cell Cell::Of(const Vector3& p) {
@@ -100,7 +106,7 @@ void DrawList::Build(const std::vector<Renderer*>& renderers, const std::vector<
         const int mesh = meshes.Id(filter->mesh);
         const MeshData& data = meshes.Data(mesh);
         const Matrix4 model = r->transform().localToWorldMatrix();
-        AddEntries(mesh, data, model, r->sharedMaterials, Color::White(), false);
+        AddEntries(mesh, data, model, r->sharedMaterials, Color::White(), false, eye);
         // The palette look depends on the object: fill it in for the entries just added.
         const Vector3 size = r->bounds().size();
         for (auto e = entries_.end() - static_cast<std::ptrdiff_t>(data.subMeshes.size()); e != entries_.end(); ++e) {
@@ -112,7 +118,7 @@ void DrawList::Build(const std::vector<Renderer*>& renderers, const std::vector<
     static const std::vector<std::shared_ptr<Material>> NONE;
     for (const StandIn& s : standIns) {
         const int mesh = meshes.Id(s.mesh);
-        AddEntries(mesh, meshes.Data(mesh), s.model, NONE, s.color, s.ground);
+        AddEntries(mesh, meshes.Data(mesh), s.model, NONE, s.color, s.ground, eye);
     }
     items_.clear();
     instances_.clear();
@@ -122,12 +128,14 @@ void DrawList::Build(const std::vector<Renderer*>& renderers, const std::vector<
 }
 
 void DrawList::AddEntries(int mesh, const MeshData& data, const Matrix4& model,
-                          const std::vector<std::shared_ptr<Material>>& materials, const Color& palette, bool ground) {
+                          const std::vector<std::shared_ptr<Material>>& materials, const Color& palette, bool ground,
+                          const Vector3& eye) {
     const Bounds world = data.bounds.Transformed(model);
     const Cell cell = Cell::Of(world.center());
+    const bool far = DistanceOutside(world, eye) > INSTANCE_FAR;
     for (std::size_t i = 0; i < data.subMeshes.size(); ++i) {
         const Material* material = SlotMaterial(materials, data.subMeshes[i].materialSlot).get();
-        entries_.push_back({{cell, mesh, static_cast<int>(i), material, ground}, {model, palette}, world, Transparent(material)});
+        entries_.push_back({{cell, mesh, static_cast<int>(i), material, ground, far}, {model, palette}, world, Transparent(material)});
     }
 }
 
@@ -142,6 +150,7 @@ void DrawList::EmitGroups() {
             item.subMesh = std::get<2>(e.key);
             item.material = std::get<3>(e.key);
             item.ground = std::get<4>(e.key);
+            item.far = std::get<5>(e.key);
             item.transparent = e.transparent;
             item.firstInstance = instances_.size();
             items_.push_back(item);
@@ -164,7 +173,7 @@ void DrawList::EmitBatches() {
         item.material = b.material.get();
         item.ground = b.ground;
         item.transparent = Transparent(b.material.get());
-        item.bounds = b.mesh.bounds;
+        item.bounds = b.mesh().bounds;
         item.firstInstance = 0;
         item.instanceCount = 1;
         items_.push_back(item);
@@ -183,56 +192,99 @@ void DrawList::CollectStatic(const std::vector<Renderer*>& renderers, MeshStore&
         if (!r->Type().IsA(TypeOf<MeshRenderer>()) || !IsStatic(*r)) continue;
         const MeshFilter* filter = r->GetComponent<MeshFilter>();
         if (!filter || !filter->mesh) continue;
-        scratchStatics_.push_back({r, meshes.Id(filter->mesh), r->sharedMaterials});
+        StaticPart part{r, meshes.Id(filter->mesh), {-1, -1, -1}, r->sharedMaterials, nullptr};
+        if (const AddToLODList* lod = r->GetComponent<AddToLODList>()) {
+            part.record = lod->lodData;
+            if (lod->lodData->lod0) part.mesh = meshes.Id(lod->lodData->lod0);
+            if (lod->lod1) part.own[1] = meshes.Id(lod->lod1);
+            if (lod->lod2) part.own[2] = meshes.Id(lod->lod2);
+        }
+        scratchStatics_.push_back(std::move(part));
     }
     if (scratchStatics_ == statics_) return;
     std::swap(statics_, scratchStatics_);
     RebuildBatches(meshes);
 }
 
+void DrawList::Append(MeshData& out, const MeshData& data, const SubMesh& sub, const Matrix4& model, const Color& tint) {
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const auto base = static_cast<std::uint32_t>(out.positions.size());
+    // The vertices this sub-mesh uses, once each, in world space.
+    constexpr std::uint32_t UNSEEN = ~0u;
+    std::vector<std::uint32_t> remap(data.positions.size(), UNSEEN);
+    std::uint32_t added = 0;
+    for (std::uint32_t k = sub.firstIndex; k < sub.firstIndex + sub.indexCount; ++k) {
+        const std::uint32_t v = data.indices[k];
+        if (remap[v] == UNSEEN) {
+            remap[v] = base + added++;
+            out.positions.push_back(Vector3(model * Vector4(data.positions[v], 1.0f)));
+            const Vector3 n = v < data.normals.size() ? normalMatrix * data.normals[v] : Vector3(0, 1, 0);
+            out.normals.push_back(glm::length(n) > 0.0f ? glm::normalize(n) : n);
+            out.uvs.push_back(v < data.uvs.size() ? data.uvs[v] : Vector2(0.0f));
+            const Color c = v < data.colors.size() ? data.colors[v] : Color::White();
+            out.colors.push_back({c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a});
+            if (out.positions.size() == 1) out.bounds = Bounds(out.positions.back(), Vector3(0.0f));
+            out.bounds.Encapsulate(out.positions.back());
+        }
+        out.indices.push_back(remap[v]);
+    }
+}
+
 void DrawList::RebuildBatches(const MeshStore& meshes) {
     ++generation_;
     batches_.clear();
+    std::vector<std::array<LevelParts, StaticBatch::LEVELS>> parts;
     std::map<std::tuple<Cell, const Material*, bool>, std::size_t> index;
     for (const StaticPart& part : statics_) {
         const MeshData& data = meshes.Data(part.mesh);
         const Matrix4 model = part.renderer->transform().localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
         const Bounds world = data.bounds.Transformed(model);
         const Cell cell = Cell::Of(world.center());
-        for (const SubMesh& sub : data.subMeshes) {
-            std::shared_ptr<Material> material = SlotMaterial(part.materials, sub.materialSlot);
-            const Look look = LookOf(part.renderer->gameObject(), world.size(), material.get());
-            const auto key = std::make_tuple(cell, material.get(), look.ground);
-            auto [it, added] = index.emplace(key, batches_.size());
-            if (added) batches_.push_back({cell, material, look.ground, {}, {}, 0});
-            StaticBatch& batch = batches_[it->second];
-            MeshData& out = batch.mesh;
-            const auto base = static_cast<std::uint32_t>(out.positions.size());
-            // The vertices this sub-mesh uses, once each, in world space.
-            std::map<std::uint32_t, std::uint32_t> remap;
-            for (std::uint32_t k = sub.firstIndex; k < sub.firstIndex + sub.indexCount; ++k) {
-                const std::uint32_t v = data.indices[k];
-                auto [r, fresh] = remap.emplace(v, base + static_cast<std::uint32_t>(remap.size()));
-                if (fresh) {
-                    out.positions.push_back(Vector3(model * Vector4(data.positions[v], 1.0f)));
-                    const Vector3 n = v < data.normals.size() ? normalMatrix * data.normals[v] : Vector3(0, 1, 0);
-                    out.normals.push_back(glm::length(n) > 0.0f ? glm::normalize(n) : n);
-                    out.uvs.push_back(v < data.uvs.size() ? data.uvs[v] : Vector2(0.0f));
-                    Color c = v < data.colors.size() ? data.colors[v] : Color::White();
-                    c = {c.r * look.instance.r, c.g * look.instance.g, c.b * look.instance.b, c.a * look.instance.a};
-                    out.colors.push_back(c);
-                    if (out.positions.size() == 1) out.bounds = Bounds(out.positions.back(), Vector3(0.0f));
-                    out.bounds.Encapsulate(out.positions.back());
+        for (int level = 0; level < StaticBatch::LEVELS; ++level) {
+            const bool own = level > 0 && part.own[static_cast<std::size_t>(level)] >= 0;
+            const MeshData& source = own ? meshes.Data(part.own[static_cast<std::size_t>(level)]) : data;
+            for (const SubMesh& sub : source.subMeshes) {
+                std::shared_ptr<Material> material = SlotMaterial(part.materials, sub.materialSlot);
+                const Look look = LookOf(part.renderer->gameObject(), world.size(), material.get());
+                auto [it, added] = index.emplace(std::make_tuple(cell, material.get(), look.ground), batches_.size());
+                if (added) {
+                    batches_.push_back({cell, material, look.ground, {}, 0, {}, 0});
+                    parts.emplace_back();
                 }
-                out.indices.push_back(r->second);
+                LevelParts& into = parts[it->second][static_cast<std::size_t>(level)];
+                Append(level == 0 || own ? into.own : into.simplified, source, sub, model, look.instance);
+                StaticBatch& batch = batches_[it->second];
+                if (level > 0) continue;
+                ++batch.objects;
+                if (part.record && (batch.records.empty() || batch.records.back() != part.record)) batch.records.push_back(part.record);
             }
-            ++batch.objects;
         }
     }
+    for (std::size_t i = 0; i < batches_.size(); ++i) {
+        for (std::size_t level = 0; level < StaticBatch::LEVELS; ++level) {
+            MeshData& mesh = batches_[i].levels[level];
+            mesh = std::move(parts[i][level].own);
+            const MeshData& rest = parts[i][level].simplified;
+            if (!rest.indices.empty()) {
+                const MeshData simple = VertexClustering::Simplify(rest, LEVEL_CELL[level]);
+                Append(mesh, simple, simple.subMeshes.front(), Matrix4(1.0f), Color::White());
+            }
+            mesh.subMeshes = {{0, static_cast<std::uint32_t>(mesh.indices.size()), 0}};
+        }
+    }
+}
+
+void DrawList::ChooseLevels(const Vector3& eye, int quality) {
     for (StaticBatch& b : batches_) {
-        b.mesh.subMeshes = {{0, static_cast<std::uint32_t>(b.mesh.indices.size()), 0}};
-        b.far = VertexClustering::Simplify(b.mesh, FAR_CELL);
+        float d1 = LOD_DISTANCE1, d2 = LOD_DISTANCE2;
+        bool registered = false;
+        for (const std::shared_ptr<const LODData>& r : b.records) {
+            if (r->lodDistance2 <= 0.0f) continue;  // not measured yet
+            d1 = registered ? std::min(d1, r->lodDistance1) : r->lodDistance1;
+            d2 = registered ? std::min(d2, r->lodDistance2) : r->lodDistance2;
+            registered = true;
+        }
+        b.level = DynamicLOD::Level(b.level, DistanceOutside(b.mesh().bounds, eye), d1, d2, quality, {true, true, true});
     }
 }
 

@@ -10,11 +10,13 @@
 
 #include "app/render/SceneCollector.h"
 #include "app/render/Shaders.h"
+#include "app/render/VertexClustering.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/DebugLines.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderWorld.h"
 #include "packages/vehicle/VehicleCamera.h"
@@ -181,6 +183,7 @@ void SceneRenderer::DrawMirror(const View& main) {
 
 void SceneRenderer::Draw(const SceneCollector& scene, int width, int height) {
     drawCalls_ = 0;
+    vertices_ = 0;
     GLint target = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
     Camera* camera = Camera::main();
@@ -217,6 +220,7 @@ void SceneRenderer::Prepare(const SceneCollector& scene, const Vector3& eye) {
         if (!Contains(s, eye)) standIns_.push_back(s);
     }
     list_.Build(RenderWorld::Current().renderers(), standIns_, meshStore_, eye);
+    list_.ChooseLevels(eye, QualitySettings::GetQualityLevel());
     SyncBatches();
     const std::vector<InstanceData>& instances = list_.instances();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -233,23 +237,32 @@ void SceneRenderer::SyncBatches() {
     if (batchGeneration_ == list_.batchGeneration()) return;
     batchGeneration_ = list_.batchGeneration();
     batchMeshes_.clear();
-    farMeshes_.clear();
     for (const StaticBatch& b : list_.batches()) {
-        batchMeshes_.push_back(std::make_unique<GlMesh>(b.mesh));
-        farMeshes_.push_back(std::make_unique<GlMesh>(b.far));
+        auto& levels = batchMeshes_.emplace_back();
+        for (std::size_t i = 0; i < levels.size(); ++i) levels[i] = std::make_unique<GlMesh>(b.levels[i]);
     }
 }
 
-const GlMesh& SceneRenderer::MeshOf(const DrawItem& item, const Vector3& eye) {
+const GlMesh& SceneRenderer::MeshOf(const DrawItem& item, bool simple) {
     if (item.batch >= 0) {
         const auto b = static_cast<std::size_t>(item.batch);
-        const Vector3 outside = glm::max(glm::abs(eye - item.bounds.center()) - item.bounds.extents(), Vector3(0.0f));
-        return glm::length(outside) > DrawList::FAR_DISTANCE ? *farMeshes_[b] : *batchMeshes_[b];
+        return *batchMeshes_[b][static_cast<std::size_t>(list_.batches()[b].level)];
     }
     const auto id = static_cast<std::size_t>(item.mesh);
-    if (meshes_.size() <= id) meshes_.resize(meshStore_.size());
-    if (!meshes_[id]) meshes_[id] = std::make_unique<GlMesh>(meshStore_.Data(item.mesh));
-    return *meshes_[id];
+    std::vector<std::unique_ptr<GlMesh>>& meshes = simple || item.far ? simpleMeshes_ : meshes_;
+    if (meshes.size() <= id) meshes.resize(meshStore_.size());
+    if (meshes[id]) return *meshes[id];
+    const MeshData& data = meshStore_.Data(item.mesh);
+    meshes[id] = std::make_unique<GlMesh>(&meshes == &meshes_ ? data : VertexClustering::Simplify(data, DrawList::INSTANCE_CELL));
+    return *meshes[id];
+}
+
+void SceneRenderer::DrawItemMesh(const DrawItem& item, bool simple) {
+    const GlMesh& mesh = MeshOf(item, simple);
+    const SubMesh& part = mesh.subMeshes()[static_cast<std::size_t>(item.subMesh)];
+    mesh.Draw(part, instanceBuffer_, item.firstInstance, item.instanceCount);
+    ++drawCalls_;
+    vertices_ += static_cast<long>(part.indexCount) * static_cast<long>(item.instanceCount);
 }
 
 void SceneRenderer::DrawShadows(const Camera& camera) {
@@ -284,21 +297,18 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
         glClear(GL_DEPTH_BUFFER_BIT);
         depth_.Set("uViewProj", shadowViewProj_);
         list_.Cull(Frustum(shadowViewProj_), visible_);
-        DrawCasters(true, camera.transform().position());
+        DrawCasters(true);
     }
     shadowMap_.CopyDepthFrom(staticShadows_);
     depth_.Set("uViewProj", shadowViewProj_);
     list_.Cull(Frustum(shadowViewProj_), visible_);
-    DrawCasters(false, camera.transform().position());
+    DrawCasters(false);
 }
 
-void SceneRenderer::DrawCasters(bool staticOnes, const Vector3& eye) {
+void SceneRenderer::DrawCasters(bool staticOnes) {
     for (const DrawItem* item : visible_) {
         if ((item->batch >= 0) != staticOnes || item->transparent || item->bounds.size().y < FLAT) continue;
-        const GlMesh& mesh = MeshOf(*item, eye);
-        mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
-                  item->instanceCount);
-        ++drawCalls_;
+        DrawItemMesh(*item, true);
     }
 }
 
@@ -447,10 +457,7 @@ void SceneRenderer::DrawSurfaces(const View& view) {
         // thing (the cabin in the bus) every face counts.
         if (item->batch < 0 && item->bounds.Contains(view.eye)) glDisable(GL_CULL_FACE);
         else glEnable(GL_CULL_FACE);
-        const GlMesh& mesh = MeshOf(*item, view.eye);
-        mesh.Draw(mesh.subMeshes()[static_cast<std::size_t>(item->subMesh)], instanceBuffer_, item->firstInstance,
-                  item->instanceCount);
-        ++drawCalls_;
+        DrawItemMesh(*item, false);
         last = item;
     }
     if (split == visible_.end()) DrawSky(view.viewProj);

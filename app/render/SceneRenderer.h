@@ -50,6 +50,8 @@ public:
     bool debugView() const { return debugView_; }
     // Draw calls of the last frame, for the benchmark.
     int drawCalls() const { return drawCalls_; }
+    // Vertices the surface and shadow draws of the last frame sent (indices times copies).
+    long vertices() const { return vertices_; }
 
 private:
     struct View {
@@ -78,13 +80,15 @@ private:
     // The road behind, into mirror_, when a mirror surface is close to the eye (the cabin view).
     void DrawMirror(const View& main);
     void Prepare(const SceneCollector& scene, const Vector3& eye);
-    // A static batch far from `eye` is drawn simplified.
-    const GlMesh& MeshOf(const DrawItem& item, const Vector3& eye);
+    // A static batch at the level DrawList chose; an instanced group simplified when far or
+    // when `simple` (shadows of moving things).
+    const GlMesh& MeshOf(const DrawItem& item, bool simple);
+    void DrawItemMesh(const DrawItem& item, bool simple);
     void SyncBatches();
     void DrawShadows(const Camera& camera);
     // Into the bound target with the depth program: the shadow casters among visible_, the
     // static batches or the rest.
-    void DrawCasters(bool staticOnes, const Vector3& eye);
+    void DrawCasters(bool staticOnes);
     void DrawSky(const Matrix4& viewProj);
     void DrawSurfaces(const View& view);
     void SetUpLit(const View& view);
@@ -113,8 +117,8 @@ private:
     GlVertexBuffer segments_{3, 4};
     MeshStore meshStore_;
     std::vector<std::unique_ptr<GlMesh>> meshes_;  // by MeshStore id
-    std::vector<std::unique_ptr<GlMesh>> batchMeshes_;
-    std::vector<std::unique_ptr<GlMesh>> farMeshes_;
+    std::vector<std::unique_ptr<GlMesh>> simpleMeshes_;  // by MeshStore id, on DrawList::INSTANCE_CELL
+    std::vector<std::array<std::unique_ptr<GlMesh>, StaticBatch::LEVELS>> batchMeshes_;
     int batchGeneration_ = 0;
     DrawList list_;
     FrameLights lights_;
@@ -134,6 +138,7 @@ private:
     std::vector<int> lastNearest_;
     bool debugView_ = false;
     int drawCalls_ = 0;
+    long vertices_ = 0;
 };
 
 }  // namespace ak

@@ -43,6 +43,10 @@
 #include "game/road/TownDetector.h"
 #include "game/road/TriggerCheckSpeed.h"
 #include "game/road/PoliceBehaviour.h"
+#include "game/road/TilangDetector.h"
+#include "game/road/TrafficLamp.h"
+#include "game/road/StopGate.h"
+#include "game/road/TollGate.h"
 #include "game/road/TrainGate.h"
 #include "game/save/VarkoUpdater.h"
 #include "game/traffic/AIManager.h"
@@ -58,6 +62,7 @@
 #include "game/traffic/WaypointAlter.h"
 #include "game/traffic/WaypointLine.h"
 #include "game/traffic/WheelDrive.h"
+#include "game/road/PomBehaviour.h"
 #include "game/road/SPBUManager.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/LocalizedText.h"
@@ -104,6 +109,7 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SpawnSphere>();
     TypeRegistry::Register<PlayerDetector>();
     TypeRegistry::Register<TriggerCheckSpeed>();
+    TypeRegistry::Register<PomBehaviour>();
     TypeRegistry::Register<AIManager>();
     TypeRegistry::Register<VarkoUpdater>();
     TypeRegistry::Register<VideoAdsManager>();
@@ -131,9 +137,13 @@ void RegisterGameTypes() {
     TypeRegistry::Register<KernekBehaviour>();
     TypeRegistry::Register<SeatLayout>();
     TypeRegistry::Register<TrainGate>();
+    TypeRegistry::Register<StopGate>();
+    TypeRegistry::Register<TollGate>();
     TypeRegistry::Register<CheckPoint>();
     TypeRegistry::Register<CheckDistance>();
     TypeRegistry::Register<TownDetector>();
+    TypeRegistry::Register<TrafficLamp>();
+    TypeRegistry::Register<TilangDetector>();
     TypeRegistry::Register<TeloletGroup>();
     TypeRegistry::Register<AITelolet>();
     TypeRegistry::Register<CrowdArea>();

@@ -1,8 +1,8 @@
 #pragma once
 // Where traffic must stop now: a red light's stop line, a closed gate, a lowered crossing
 // barrier. The facility that decides adds a query while it is enabled and removes it when it is
-// disabled; a driver asks every query each frame and stops before the points on its way. The
-// scripted route driver does (docs/scripted-drives.md); no facility adds one yet.
+// disabled; a driver asks every query each frame and stops before the points on its way. Traffic
+// cars and the scripted route driver do (docs/scripted-drives.md).
 
 #include <functional>
 #include <vector>

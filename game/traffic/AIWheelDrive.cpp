@@ -1,5 +1,6 @@
 #include "game/traffic/AIWheelDrive.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -130,9 +131,15 @@ void AIWheelDrive::Update() {
 void AIWheelDrive::Sense() {
     avoiding = false;
     float swerve = 0.0f;
-    const bool stop = StopLineAhead();
-    const bool hit = stop || (canAvoid ? Cast(SWERVE_RAYS, std::size(SWERVE_RAYS), swerve)
-                                       : Cast(BRAKE_RAYS, std::size(BRAKE_RAYS), swerve));
+    const float line = StopLineDistance();
+    const bool stop = line < longRayLength + STOP_MARGIN;
+    const bool obstacle = canAvoid ? Cast(SWERVE_RAYS, std::size(SWERVE_RAYS), swerve)
+                                   : Cast(BRAKE_RAYS, std::size(BRAKE_RAYS), swerve);
+    if (stop && !obstacle && CanCreep(line)) {
+        Creep();
+        return;
+    }
+    const bool hit = stop || obstacle;
     if (!hit) {
         braking = false;
         const bool sharpTurn = currentSpeed > COAST_ABOVE_KMH && std::abs(targetSteerAngle) > maxAngle * 0.5f;
@@ -158,12 +165,24 @@ bool AIWheelDrive::Cast(const Ray* rays, int count, float& swerve) const {
     return any;
 }
 
-bool AIWheelDrive::StopLineAhead() const {
+float AIWheelDrive::StopLineDistance() const {
+    float nearest = INFINITY;
     for (const Vector3& line : StopLines::Now()) {
         const Vector3 local = transform().InverseTransformPoint(line);
-        if (local.z > 0.0f && local.z < longRayLength + STOP_MARGIN && std::abs(local.x) < STOP_HALF_WIDTH) return true;
+        if (local.z > 0.0f && std::abs(local.x) < STOP_HALF_WIDTH) nearest = std::min(nearest, local.z);
     }
-    return false;
+    return nearest;
+}
+
+// Up to the line while nothing stands in between and the car can still stop before CREEP_UNTIL.
+bool AIWheelDrive::CanCreep(float line) const {
+    const float speed = currentSpeed / 3.6f;
+    return line > CREEP_UNTIL && speed * speed / (2.0f * CREEP_DECELERATION) < line - CREEP_UNTIL;
+}
+
+void AIWheelDrive::Creep() {
+    braking = false;
+    targetTorque = currentSpeed < CREEP_KMH ? maxTorque : 0.0f;
 }
 
 bool AIWheelDrive::Hits(float angle, float length) const {

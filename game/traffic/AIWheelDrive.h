@@ -1,8 +1,9 @@
 #pragma once
 // The ordinary traffic car: rolls on wheel colliders, steers towards its current waypoint and
 // probes the road ahead with rays, either swerving (canAvoid) or braking for what it meets.
-// A stop line (StopLines: a closed level crossing) just ahead brakes it in either mode, as a
-// swerving car would otherwise drive round a lowered barrier.
+// A stop line (StopLines: a closed level crossing or gate) just ahead brakes it in either mode, as
+// a swerving car would otherwise drive round a lowered barrier; it draws up to the line while its
+// rays see nothing in between.
 // Each frame, in order: sense obstacles, steer towards the waypoint, check arrival, drive the
 // wheels. Cars come from the traffic manager's pool and go back to it through Recycling, or all
 // together through the manager's bulk recycling; a removal still pending when the car goes back
@@ -32,6 +33,12 @@ public:
     // rays would find the barrier and a swerving car steer round it.
     static constexpr float STOP_MARGIN = 4.0f;
     static constexpr float STOP_HALF_WIDTH = 3.0f;   // m to either side of the car's heading
+    // Within that reach a car whose rays see nothing rolls on, at a walking pace once slow, until
+    // its middle is this near the line, braking as hard as CREEP_DECELERATION allows for, so that
+    // it waits at a gate's barrier, in its approach ray, rather than a car's length short of it.
+    static constexpr float CREEP_UNTIL = 4.5f;          // m from the car's middle to the line
+    static constexpr float CREEP_KMH = 6.0f;
+    static constexpr float CREEP_DECELERATION = 4.0f;   // m/s², well within the brakes
 
     float maxAngle = 30.0f;
     float maxTorque = 300.0f;
@@ -94,8 +101,10 @@ private:
     // Casts the rays in order; returns whether any hit and the swerve factor of the last hit.
     bool Cast(const Ray* rays, int count, float& swerve) const;
     bool Hits(float angle, float length) const;
-    // A stop line (a closed crossing) on the car's path within its long rays and STOP_MARGIN.
-    bool StopLineAhead() const;
+    // Metres ahead to the nearest stop line on the car's path (INFINITY when there is none).
+    float StopLineDistance() const;
+    bool CanCreep(float line) const;
+    void Creep();
     void SteerTowardsWaypoint();
     void CheckArrival();
     void DriveWheels();

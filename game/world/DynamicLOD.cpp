@@ -76,19 +76,23 @@ void DynamicLOD::Pass() {
     }
 }
 
+int DynamicLOD::Level(int current, float d, float lodDistance1, float lodDistance2, int quality,
+                      const std::array<bool, 3>& present) {
+    if (quality >= 2 && present[0] && present[1] && present[2]) {
+        if (d > lodDistance2) return 2;
+        if (d > lodDistance1 && d < lodDistance2) return 1;
+        if (d < lodDistance1) return 0;
+        return current;
+    }
+    if (quality != 1) return current;
+    if (present[1] && present[2]) return d < lodDistance1 ? 1 : 2;
+    return present[2] ? 2 : current;
+}
+
 void DynamicLOD::Choose(LODData& e, float d, int quality) {
-    if (quality >= 2 && e.lod0 && e.lod1 && e.lod2) {
-        if (d < e.lodDistance1) Show(e, e.lod0);
-        if (d > e.lodDistance1 && d < e.lodDistance2) Show(e, e.lod1);
-        if (d > e.lodDistance2) Show(e, e.lod2);
-        return;
-    }
-    if (quality != 1) return;
-    if (e.lod1 && e.lod2) {
-        Show(e, d < e.lodDistance1 ? e.lod1 : e.lod2);
-    } else if (e.lod2) {
-        Show(e, e.lod2);
-    }
+    const std::array<const Mesh*, 3> meshes{&e.lod0, &e.lod1, &e.lod2};
+    const int level = Level(-1, d, e.lodDistance1, e.lodDistance2, quality, {bool(e.lod0), bool(e.lod1), bool(e.lod2)});
+    if (level >= 0) Show(e, *meshes[static_cast<std::size_t>(level)]);
 }
 
 void DynamicLOD::Measure(LODData& e) {

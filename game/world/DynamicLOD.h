@@ -15,6 +15,7 @@
 // and, when v is not 0, the distances 2v and 3v from the next pass. A pass follows the previous
 // one a frame later, or a second later at level 0.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     }
 
     void SetUp();
+    // The level a pass shows (0 full, 1 medium, 2 low) at `distance` and engine quality
+    // `quality`, given which meshes exist; `current` where the rule leaves the mesh as it is.
+    // The renderer picks the levels of merged static scenery by it too.
+    static int Level(int current, float distance, float lodDistance1, float lodDistance2, int quality,
+                     const std::array<bool, 3>& present);
 
 protected:
     void Start() override { SetUp(); }

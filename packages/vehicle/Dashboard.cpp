@@ -55,7 +55,10 @@ void Dashboard::Describe(TypeInfo<Dashboard>& t) {
 void Dashboard::OnEnable() {
     const VehicleController* car = vehicle.Get();
     shownReverse_ = car && car->direction < 0;
-    if (Button* button = powerButton.Get()) button->onClick.AddListener(this, &Dashboard::TogglePower);
+    if (Button* button = powerButton.Get()) {
+        button->onClick.AddListener(this, &Dashboard::TogglePower);
+        if (VehicleController* v = vehicle.Get()) v->readPowerKey = false;
+    }
     if (Slider* slider = gearSlider.Get()) {
         slider->SetValueWithoutNotify(shownReverse_ ? GEAR_REVERSE : GEAR_FORWARD);
         slider->onValueChanged.AddListener(this, &Dashboard::SelectGear);
@@ -64,6 +67,7 @@ void Dashboard::OnEnable() {
 
 void Dashboard::OnDisable() {
     if (Button* button = powerButton.Get()) button->onClick.RemoveListener(this, &Dashboard::TogglePower);
+    if (VehicleController* v = vehicle.Get()) v->readPowerKey = true;
     if (Slider* slider = gearSlider.Get()) slider->onValueChanged.RemoveListener(this, &Dashboard::SelectGear);
     if (VehicleController* car = vehicle.Get()) car->onScreen = {};
 }

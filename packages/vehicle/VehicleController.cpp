@@ -260,7 +260,7 @@ void VehicleController::FindWheels() {
 void VehicleController::Update() {
     if (aiController || !canControl) return;
     if (Input::GetKeyDown(KeyCode::R)) ToggleDirection();
-    if (Input::GetKeyDown(KeyCode::E)) TogglePower();
+    if (readPowerKey && Input::GetKeyDown(KeyCode::E)) TogglePower();
 }
 
 void VehicleController::FixedUpdate() {

@@ -62,6 +62,9 @@ public:
     int direction = 1;        // 1 forward, -1 reverse; writing it selects the gear
     // Written by the dashboard each frame; read with the keyboard while the player drives.
     DriverInput onScreen;
+    // Off while a dashboard's power button stands for the E key: the front end presses the
+    // button instead, so whatever else listens to the button (a pump bay) hears the key too.
+    bool readPowerKey = true;
 
     static void Describe(TypeInfo<VehicleController>& t);
 

@@ -67,7 +67,7 @@ TEST(DrawList, StaticObjectsMergeByCellAndMaterial) {
     const auto far = std::find_if(s.list.batches().begin(), s.list.batches().end(),
                                   [](const StaticBatch& b) { return b.cell.x == Cell::Of({330, 0, 5}).x; });
     ASSERT_NE(far, s.list.batches().end());
-    EXPECT_NEAR(far->mesh.bounds.center().x, 330.0f, 1e-4f);
+    EXPECT_NEAR(far->mesh().bounds.center().x, 330.0f, 1e-4f);
 }
 
 TEST(DrawList, BatchesAreBuiltAgainOnlyWhenTheStaticSetChanges) {

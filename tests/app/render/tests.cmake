@@ -16,4 +16,9 @@ ak_test(NAME test_sprite_pictures LABEL hud LIBS ak_app SOURCES
 # Screenshots of the test town for people to look at (docs/render.md); built, not run by ctest.
 add_executable(look_shots ${AK_TEST_DIR}/LookShots.cpp)
 target_link_libraries(look_shots PRIVATE ak_app)
+add_executable(crossing_shots ${AK_TEST_DIR}/CrossingShots.cpp)
+target_link_libraries(crossing_shots PRIVATE ak_app)
 ak_test(NAME test_obj_mesh LABEL hardening LIBS ak_app SOURCES ${AK_TEST_DIR}/ObjMeshTest.cpp)
+
+# Level of detail of the merged static scenery (DynamicLOD's rule over the renderer's batches).
+ak_test(NAME test_static_lod LABEL world LIBS ak_app SOURCES ${AK_TEST_DIR}/StaticLodTest.cpp)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <utility>
@@ -41,6 +42,14 @@ struct TownCrossingStage : GameFixture {
         Frames(1);
         gate = FindGate();
         ASSERT_NE(gate, nullptr);
+    }
+
+    // The crossing's own stop lines: the town's gates on the north road are stop lines too.
+    static bool CrossingClosed() {
+        for (const Vector3& line : StopLines::Now()) {
+            if (std::abs(line.z - TRACK_Z) < 10.0f) return true;
+        }
+        return false;
     }
 
     static TrainGate* FindGate() {
@@ -103,7 +112,7 @@ TEST_F(TestTownCrossingLamps, BlinkInTurnWhileTheCrossingIsClosed) {
         seen.insert(Lamps());
     }
     EXPECT_EQ(seen, (std::set<std::pair<bool, bool>>{{true, false}, {false, true}}));
-    for (int frame = 0; frame < 50 * 40 && !StopLines::Now().empty(); ++frame) Frames(1);
+    for (int frame = 0; frame < 50 * 40 && CrossingClosed(); ++frame) Frames(1);
     Frames(2);
     EXPECT_EQ(Lamps(), std::make_pair(false, false));
 }
@@ -111,17 +120,17 @@ TEST_F(TestTownCrossingLamps, BlinkInTurnWhileTheCrossingIsClosed) {
 TEST_P(TestTownCrossing, TrafficWaitsAtTheClosedCrossingAndGoesOnOnceItOpens) {
     bus->SetPosition({122.0f, 0.5f, 270.0f});  // into the southbound announcement zone
     Frames(2);
-    EXPECT_FALSE(StopLines::Now().empty()) << "announced: the barrier is a stop line";
+    EXPECT_TRUE(CrossingClosed()) << "announced: the barrier is a stop line";
     const Ref<AIWheelDrive> car(Car(GetParam(), {122.0f, 0.0f, 245.0f}));
     float nearest = std::numeric_limits<float>::max();
     float carZ = 0.0f;
-    for (int frame = 0; frame < 50 * 40 && StopLines::Now().size() > 0; ++frame) {
+    for (int frame = 0; frame < 50 * 40 && CrossingClosed(); ++frame) {
         Frames(1);
         ASSERT_NE(car.Get(), nullptr) << "the car is gone at frame " << frame << ", last at z " << carZ;
         carZ = car.Get()->transform().position().z;
         nearest = std::min(nearest, carZ);
     }
-    EXPECT_TRUE(StopLines::Now().empty()) << "the train has cleared the crossing within 40 s";
+    EXPECT_FALSE(CrossingClosed()) << "the train has cleared the crossing within 40 s";
     EXPECT_GT(nearest, BARRIER_Z) << "the car never went past the barrier";
     EXPECT_LT(carZ, 225.0f) << "it came up to the barrier and waited there";
     Seconds(15.0f);

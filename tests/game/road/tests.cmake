@@ -3,10 +3,38 @@ ak_test(NAME test_road LABEL roads SOURCES
 ak_test(NAME test_crossing LABEL world SOURCES
   ${AK_TEST_DIR}/TrainGateTest.cpp
   ${AK_TEST_DIR}/TestTownCrossingTest.cpp)
+# Toll and stop gates: ray sensing on plain boxes, and in the test town with its bus, wallet,
+# toll panel and traffic cars.
+ak_test(NAME test_gates LABEL rules SOURCES
+  ${AK_TEST_DIR}/StopGateTest.cpp
+  ${AK_TEST_DIR}/TestTownGateTest.cpp)
+
+# The toll drive end to end (toll-drive.sh: twice, the same transcript): the toll gate stops the
+# bus and asks 500, the pay button takes it from the wallet, the barrier rises and the bus drives
+# on through the stop gate, which opens after its wait.
+set(AK_TOLL_PASSES [[same transcript twice
+\[ +0.02\] trip start at TerminalA
+.*route: drive to TollGateEast, [0-9]+ m by the road
+.*toll asked: 500, wallet 1000000
+.*route: standing at the stop line of TollGateEast
+.*route: press PayTollButton
+.*toll settled: wallet 999500
+.*route: standing at the stop line of StopGateEast
+.*route: in Halte-02 at [0-9.]+ km/h
+.*end of the run: 0 trip\(s\) ended
+exit=0]])
+add_test(NAME rules_toll_drive COMMAND sh ${AK_TEST_DIR}/toll-drive.sh $<TARGET_FILE:antarkota> --headless)
+set_tests_properties(rules_toll_drive PROPERTIES LABELS "rules;drives" TIMEOUT 600
+  PASS_REGULAR_EXPRESSION "${AK_TOLL_PASSES}")
 ak_test(NAME test_checkpoints LABEL flow SOURCES
   ${AK_TEST_DIR}/CheckPointTest.cpp
   ${AK_TEST_DIR}/CheckDistanceTest.cpp
   ${AK_TEST_DIR}/TownDetectorTest.cpp)
+ak_test(NAME test_fuel_station LABEL rules SOURCES
+  ${AK_TEST_DIR}/FuelStationTest.cpp)
+ak_test(NAME test_rules_lights LABEL rules SOURCES
+  ${AK_TEST_DIR}/TrafficLampTest.cpp
+  ${AK_TEST_DIR}/TilangDetectorTest.cpp)
 # Past terminal B to the north-west corner and east along the north road (town-edge.sh: twice,
 # the same transcript): the road scene comes in as the bus nears the corner, stays while it is
 # about it and goes 5 s after the bus has left the detector's box.

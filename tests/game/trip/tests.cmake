@@ -6,16 +6,17 @@ add_test(NAME trip_first_trip_end_to_end COMMAND sh ${AK_TEST_DIR}/trip.sh $<TAR
 set_tests_properties(trip_first_trip_end_to_end PROPERTIES LABELS "trip;drives"
   PASS_REGULAR_EXPRESSION [[same transcript twice
 \[ +0.02\] trip start at TerminalA
+.*route: standing at a stop line
 .*route: stopped in Halte-01, 0.[0-9] m [a-z ]+ its middle. the door is offered
 .*door open at Halte-01, displayed distance 3.65
-.*passengers: 2 on board, 2 seated
-\[ +[0-9.]+\] route: boarded, 2 seated
+.*passengers: 3 on board, 3 seated
+\[ +[0-9.]+\] route: boarded, 3 seated
 .*door closed at Halte-01, displayed distance 3.65
 .*route: stopped in TerminalB, 0.[0-9] m [a-z ]+ its middle. the door is offered
-.*trip end: 2 seated, displayed distance 7.65. passenger bonus 450, distance bonus 229, telolet bonus 0, total 679. wallet 1000000
+.*trip end: 3 seated, displayed distance 7.65. passenger bonus 675, distance bonus 229, telolet bonus 0, total 904. wallet 1000000
 .*door open at TerminalB, displayed distance 7.65
-.*passengers: 0 on board, 2 seated
-.*result closed: credited 679, wallet 1000679
+.*passengers: 0 on board, 3 seated
+.*result closed: credited 904, wallet 1000904
 .*trip start at TerminalB
 .*end of the run: 1 trip\(s\) ended
 exit=0]])
