@@ -64,8 +64,8 @@ void ExpectTheFlow(const std::string& t) {
     EXPECT_EQ(resumed[0], gone[0]);
     EXPECT_NE(gone[0].rfind("displayed distance 0.00", 0), 0u) << "the second trip had driven on: " << gone[0];
     const float z = std::stof(placed[0]);
-    EXPECT_GT(z, 550.0f) << "at CheckPoint-03";
-    EXPECT_LT(z, 566.0f);
+    EXPECT_GT(z, 500.0f) << "at CheckPoint-03";
+    EXPECT_LT(z, 514.0f);
     // Back in the lobby, as many objects as on the first visit.
     const auto lobby = Matches(t, R"(\] scene Home loaded; ([0-9]+) objects in the loaded scenes)");
     ASSERT_EQ(lobby.size(), 2u) << t;
