@@ -28,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/infra/GameTypes.h"
@@ -56,10 +57,19 @@ struct Result {
 };
 std::map<int, Result> g_results;
 
+// The root objects of every loaded scene: the town comes with the driving core, in a scene of its own.
+std::vector<GameObject*> LoadedRoots() {
+    std::vector<GameObject*> roots;
+    for (Scene* scene : Runtime::Current().Scenes()) {
+        for (GameObject* root : scene->rootObjects()) roots.push_back(root);
+    }
+    return roots;
+}
+
 // Every lane waypoint of the town that leads somewhere, in hierarchy order.
 std::vector<Waypoint*> LaneNodes() {
     std::vector<Waypoint*> nodes;
-    for (const GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
+    for (const GameObject* root : LoadedRoots()) {
         if (root->name() != "Lanes") continue;
         for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
             if (w->Next()) nodes.push_back(w);
@@ -130,7 +140,7 @@ void Fold(const Transform& t, double& digest) {
 
 double Digest() {
     double digest = 0.0;
-    for (const GameObject* root : Runtime::Current().ActiveScene().rootObjects()) Fold(root->transform(), digest);
+    for (const GameObject* root : LoadedRoots()) Fold(root->transform(), digest);
     return digest;
 }
 
