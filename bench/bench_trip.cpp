@@ -44,7 +44,9 @@ namespace ak {
 namespace {
 
 constexpr float DT = 1.0f / 45.0f;
-constexpr int WARM_UP = 45 * 10;
+// Long enough for every traffic light of the town to have turned both ways (a 22 s cycle): a
+// light's first turns bring its stop zone into the physics world for the first time.
+constexpr int WARM_UP = 45 * 30;
 constexpr int FRAMES = 45 * 40;
 constexpr int DEFAULT_PASSENGERS = 30;
 constexpr int PRIMING_FRAMES = 3;
