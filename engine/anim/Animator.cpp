@@ -36,8 +36,6 @@ void Animator::Describe(TypeInfo<Animator>& t) {
      .Operation("Play", static_cast<void (Animator::*)(const std::string&)>(&Animator::Play));
 }
 
-void Animator::OnEnable() { Parameters(); }
-
 void Animator::OnDisable() {
     if (!keepAnimatorStateOnDisable) layers_.clear();
 }

@@ -71,9 +71,6 @@ public:
 
 protected:
     void LateUpdate() override;
-    // Reads the declared parameters, so that the first use in play (a toll gate's first turn)
-    // takes nothing from the heap.
-    void OnEnable() override;
     void OnDisable() override;
 
 private:
