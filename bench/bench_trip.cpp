@@ -28,6 +28,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "game/core/GameManager.h"
 #include "game/infra/GameTypes.h"
@@ -43,7 +44,9 @@ namespace ak {
 namespace {
 
 constexpr float DT = 1.0f / 45.0f;
-constexpr int WARM_UP = 45 * 10;
+// Long enough for every traffic light of the town to have turned both ways (a 22 s cycle): a
+// light's first turns bring its stop zone into the physics world for the first time.
+constexpr int WARM_UP = 45 * 30;
 constexpr int FRAMES = 45 * 40;
 constexpr int DEFAULT_PASSENGERS = 30;
 constexpr int PRIMING_FRAMES = 3;
@@ -56,10 +59,19 @@ struct Result {
 };
 std::map<int, Result> g_results;
 
+// The root objects of every loaded scene: the town comes with the driving core, in a scene of its own.
+std::vector<GameObject*> LoadedRoots() {
+    std::vector<GameObject*> roots;
+    for (Scene* scene : Runtime::Current().Scenes()) {
+        for (GameObject* root : scene->rootObjects()) roots.push_back(root);
+    }
+    return roots;
+}
+
 // Every lane waypoint of the town that leads somewhere, in hierarchy order.
 std::vector<Waypoint*> LaneNodes() {
     std::vector<Waypoint*> nodes;
-    for (const GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
+    for (const GameObject* root : LoadedRoots()) {
         if (root->name() != "Lanes") continue;
         for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
             if (w->Next()) nodes.push_back(w);
@@ -130,7 +142,7 @@ void Fold(const Transform& t, double& digest) {
 
 double Digest() {
     double digest = 0.0;
-    for (const GameObject* root : Runtime::Current().ActiveScene().rootObjects()) Fold(root->transform(), digest);
+    for (const GameObject* root : LoadedRoots()) Fold(root->transform(), digest);
     return digest;
 }
 

@@ -10,8 +10,18 @@
 #include "engine/render/Renderer.h"
 
 namespace ak {
+namespace {
+
+constexpr std::size_t ROOM = 64;
+
+}  // namespace
 
 RenderWorld::RenderWorld() {
+    // Room for what a pass of a busy town meets, so that the first crowded pass in play (many
+    // renderers leaving at once, an object of many components seen) does not grow the lists.
+    leaving_.reserve(ROOM);
+    leavingPass_.reserve(ROOM);
+    told_.reserve(ROOM);
     // The runtime drops its hooks when it goes, and this module with them.
     Runtime::Current().AddHook(FrameStage::BeforeDraw, [this] { UpdateVisibility(); });
 }
@@ -45,6 +55,8 @@ void RenderWorld::UpdateVisibility() {
         Renderer* renderer = ref.Get();
         if (renderer && !renderer->isActiveAndEnabled()) SetVisible(*renderer, false);
     }
+    // As roomy as the list itself, so that a new high of renderers does not grow it again.
+    if (pass_.capacity() < renderers_.capacity()) pass_.reserve(renderers_.capacity());
     pass_.assign(renderers_.begin(), renderers_.end());
     for (Renderer* renderer : pass_) {
         if (!renderer->isActiveAndEnabled()) continue;
