@@ -9,14 +9,14 @@ set_tests_properties(trip_first_trip_end_to_end PROPERTIES LABELS "trip;drives"
 .*route: standing at a stop line
 .*route: stopped in Halte-01, 0.[0-9] m [a-z ]+ its middle. the door is offered
 .*door open at Halte-01, displayed distance 3.65
-.*passengers: 3 on board, 3 seated
-\[ +[0-9.]+\] route: boarded, 3 seated
+.*passengers: 2 on board, 2 seated
+\[ +[0-9.]+\] route: boarded, 2 seated
 .*door closed at Halte-01, displayed distance 3.65
 .*route: stopped in TerminalB, 0.[0-9] m [a-z ]+ its middle. the door is offered
-.*trip end: 3 seated, displayed distance 7.65. passenger bonus 675, distance bonus 229, telolet bonus 0, total 904. wallet 1000000
+.*trip end: 2 seated, displayed distance 7.65. passenger bonus 450, distance bonus 229, telolet bonus 0, total 679. wallet 1000000
 .*door open at TerminalB, displayed distance 7.65
-.*passengers: 0 on board, 3 seated
-.*result closed: credited 904, wallet 1000904
+.*passengers: 0 on board, 2 seated
+.*result closed: credited 679, wallet 1000679
 .*trip start at TerminalB
 .*end of the run: 1 trip\(s\) ended
 exit=0]])
