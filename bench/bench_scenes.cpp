@@ -1,8 +1,12 @@
 // Scene loading and cloning costs: a synchronous load of a scene file with 10,000 objects and
 // 30,000 components (fields of several kinds, references by absolute and relative path, action
 // list bindings) and its unloading (the frame that destroys them), and Instantiate of a
-// 50-object template whose components point inside it, with its destruction.
-// Last line: figure: load-ms-10k=<x> unload-ms-10k=<u> instantiate-us-50=<y> destroy-us-50=<d>
+// 50-object template whose components point inside it, with its destruction. And the game's own
+// scenes: the additive load of the driving core (Essential) and of the test city on top of it, as
+// the lobby's drive loads them; the city against nlohmann-json parsing its file alone, the least
+// any loader of that file does.
+// Last line: figure: load-ms-10k=<x> city-load-ms=<y> core-load-ms=<c> city-vs-parse=<r>
+//            unload-ms-10k=<u> instantiate-us-50=<i> destroy-us-50=<d>
 
 #include <benchmark/benchmark.h>
 
@@ -20,9 +24,17 @@
 
 #include "engine/core/ActionList.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/ContentFolder.h"
+#include "game/infra/GameTypes.h"
+#include "packages/audio/AudioToolkit.h"
+#include "packages/savefile/PlayerPrefs.h"
+#include "packages/savefile/SaveFile.h"
+
+#include <nlohmann/json.hpp>
 
 namespace ak {
 namespace {
@@ -31,6 +43,9 @@ double g_loadMs = 0.0;
 double g_unloadMs = 0.0;
 double g_instantiateUs = 0.0;
 double g_destroyUs = 0.0;
+double g_coreMs = 0.0;
+double g_cityMs = 0.0;
+double g_parseMs = 0.0;
 
 class Mover : public Component {
 public:
@@ -202,12 +217,78 @@ void BM_Instantiate50(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate50)->Unit(benchmark::kMicrosecond);
 
+// The game writes its save while the city comes up (the start point's trip start): into a
+// folder of the benchmark's own.
+class DataFolder {
+public:
+    DataFolder() {
+        std::filesystem::create_directories(path);
+        ::setenv("ANTARKOTA_DATA_DIR", path.c_str(), 1);
+    }
+    ~DataFolder() {
+        SaveFile::CloseDefault();
+        PlayerPrefs::Close();
+        std::filesystem::remove_all(path);
+    }
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("ak-bench-city-" + std::to_string(::getpid()));
+};
+
+double MsSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+void BM_CoreAndCity(benchmark::State& state) {
+    const DataFolder data;
+    const int quiet = Log::AddSink([](const LogLine&) {});
+    double core = 0.0, city = 0.0;
+    long loads = 0;
+    for (auto _ : state) {
+        Runtime rt;
+        AudioToolkit sound(AudioLibrary::LoadDefault().value_or(AudioLibrary{}), std::make_unique<SilentAudioBackend>());
+        RegisterGameTypes();
+        const auto t0 = Clock::now();
+        const bool coreIn = SceneManager::LoadScene("Essential", LoadSceneMode::Additive) != nullptr;
+        core += MsSince(t0);
+        const auto t1 = Clock::now();
+        const bool cityIn = SceneManager::LoadScene("TestTown", LoadSceneMode::Additive) != nullptr;
+        city += MsSince(t1);
+        ++loads;
+        if (!coreIn || !cityIn) {
+            state.SkipWithError("the driving core or the test city did not load");
+            break;
+        }
+    }
+    Log::RemoveSink(quiet);
+    g_coreMs = core / static_cast<double>(loads);
+    g_cityMs = city / static_cast<double>(loads);
+    state.counters["ms/core"] = g_coreMs;
+    state.counters["ms/city"] = g_cityMs;
+}
+BENCHMARK(BM_CoreAndCity)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ParseCityFile(benchmark::State& state) {
+    double ms = 0.0;
+    long parses = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        std::ifstream in(ContentFolder::Path("scenes/TestTown.json"));
+        const nlohmann::json city = nlohmann::json::parse(in);
+        ms += MsSince(t0);
+        ++parses;
+        benchmark::DoNotOptimize(city.size());
+    }
+    g_parseMs = ms / static_cast<double>(parses);
+    state.counters["ms/parse"] = g_parseMs;
+}
+BENCHMARK(BM_ParseCityFile)->Unit(benchmark::kMillisecond)->Iterations(50);
+
 }  // namespace
 }  // namespace ak
 
 int main(int argc, char** argv) {
     return ak::bench::Main(argc, argv, [] {
-        return ak::bench::Format("load-ms-10k=%.1f unload-ms-10k=%.1f instantiate-us-50=%.1f destroy-us-50=%.1f", ak::g_loadMs,
-                                 ak::g_unloadMs, ak::g_instantiateUs, ak::g_destroyUs);
+        return ak::bench::Format("load-ms-10k=%.1f city-load-ms=%.1f core-load-ms=%.1f city-vs-parse=%.1f unload-ms-10k=%.1f "
+                                 "instantiate-us-50=%.1f destroy-us-50=%.1f",
+                                 ak::g_loadMs, ak::g_cityMs, ak::g_coreMs, ak::g_cityMs / ak::g_parseMs, ak::g_unloadMs,
+                                 ak::g_instantiateUs, ak::g_destroyUs);
     });
 }

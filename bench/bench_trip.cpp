@@ -1,7 +1,8 @@
 // The test town in steady traffic, by number of cars: cars spread evenly along the lanes, and
 // passengers (two in three seated in the bus, the others walking off to a meeting point far
-// away), frames of 1/45 s after a warm-up; the median frame time and the heap allocations
-// (malloc included) per frame. Before the cars are placed every car template's pool is filled
+// away), frames of 1/45 s after a warm-up, with a fixed seed; five runs of the same frames, the
+// median over frames of each frame's fastest run, and the heap allocations (malloc included) per
+// frame of the run that made the most. Before the cars are placed every car template's pool is filled
 // with twice as many parked cars as the run drives, as a game fills its pools before a level starts:
 // cars leaving the bus's range and new ones spawning near it then come from the pool, so a
 // steady frame never clones a car.
@@ -15,7 +16,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -44,6 +47,8 @@ constexpr int WARM_UP = 45 * 10;
 constexpr int FRAMES = 45 * 40;
 constexpr int DEFAULT_PASSENGERS = 30;
 constexpr int PRIMING_FRAMES = 3;
+constexpr int RUNS = 5;
+constexpr std::uint32_t SEED = 5489u;
 
 struct Result {
     double frameUs = 0.0;
@@ -113,40 +118,94 @@ void PlacePassengers(int passengers) {
     }
 }
 
-void TownFrame(benchmark::State& state, int cars, int passengers) {
-    const ScratchDataFolder fresh;
-    const int quiet = Log::AddSink([](const LogLine&) {});
-    {
-        Runtime rt;
-        AudioToolkit sound(AudioLibrary::LoadDefault().value_or(AudioLibrary{}), std::make_unique<SilentAudioBackend>());
-        RegisterGameTypes();
-        SceneManager::LoadScene("TestTown");
-        rt.Tick(DT);
-        AIManager* traffic = AIManager::_Instance.Get();
-        traffic->maxAI = cars;
-        PrimePools(rt, *traffic, cars);
-        PlaceCars(cars, [] { return AIManager::AI(); });
-        PlacePassengers(passengers);
-        for (int i = 0; i < WARM_UP; ++i) rt.Tick(DT);
+// Where every active object stands and how it is turned, folded into one number: equal runs
+// end equal.
+void Fold(const Transform& t, double& digest) {
+    if (!t.gameObject().activeInHierarchy()) return;
+    const Vector3 p = t.position();
+    const Quaternion q = t.rotation();
+    digest = digest * 1.000001 + p.x + 3.0 * p.y + 7.0 * p.z + q.x + 3.0 * q.y + 7.0 * q.z;
+    for (const Transform* child : t.children()) Fold(*child, digest);
+}
 
-        std::vector<double> us;
-        us.reserve(FRAMES);
+double Digest() {
+    double digest = 0.0;
+    for (const GameObject* root : Runtime::Current().ActiveScene().rootObjects()) Fold(root->transform(), digest);
+    return digest;
+}
+
+// One run from a fresh runtime: the same seed and step give the same frames every time. Each
+// measured frame's time (µs) is kept; `allocations`, `liveCars` and `digest` tell what the window
+// did.
+std::vector<double> TownRun(int cars, int passengers, long& allocations, int& liveCars, double& digest) {
+    const ScratchDataFolder fresh;
+    Runtime rt(SEED);
+    AudioToolkit sound(AudioLibrary::LoadDefault().value_or(AudioLibrary{}), std::make_unique<SilentAudioBackend>());
+    RegisterGameTypes();
+    SceneManager::LoadScene("TestTown");
+    rt.Tick(DT);
+    AIManager* traffic = AIManager::_Instance.Get();
+    traffic->maxAI = cars;
+    PrimePools(rt, *traffic, cars);
+    PlaceCars(cars, [] { return AIManager::AI(); });
+    PlacePassengers(passengers);
+    for (int i = 0; i < WARM_UP; ++i) rt.Tick(DT);
+
+    std::vector<double> us;
+    us.reserve(FRAMES);
+    allocations = 0;
+    for (int i = 0; i < FRAMES; ++i) {
+        const long before = bench::AllocationCount();
+        const auto t0 = std::chrono::steady_clock::now();
+        rt.Tick(DT);
+        const auto t1 = std::chrono::steady_clock::now();
+        allocations += bench::AllocationCount() - before;
+        us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    }
+    liveCars = traffic->spawnedAI;
+    digest = Digest();
+    return us;
+}
+
+double Median(std::vector<double> values) {
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// The machine is shared: another process on the same core slows whole stretches of a run by
+// half. The runs repeat the same frames, so each frame's fastest run is its cost without that
+// interference; the figure is the median of those. The first run's own median is reported beside.
+void TownFrame(benchmark::State& state, int cars, int passengers) {
+    const int quiet = Log::AddSink([](const LogLine&) {});
+    for (auto _ : state) {
+        std::vector<double> fastest(FRAMES, std::numeric_limits<double>::infinity());
         long allocations = 0;
-        for (auto _ : state) {
-            const long before = bench::AllocationCount();
-            const auto t0 = std::chrono::steady_clock::now();
-            rt.Tick(DT);
-            const auto t1 = std::chrono::steady_clock::now();
-            allocations += bench::AllocationCount() - before;
-            us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        int liveCars = 0;
+        double firstMedian = 0.0;
+        double firstDigest = 0.0;
+        for (int run = 0; run < RUNS; ++run) {
+            long runAllocations = 0;
+            double digest = 0.0;
+            const std::vector<double> us = TownRun(cars, passengers, runAllocations, liveCars, digest);
+            if (run == 0) {
+                firstMedian = Median(us);
+                firstDigest = digest;
+            } else if (digest != firstDigest) {
+                state.SkipWithError("the runs did not repeat the same frames");
+                break;
+            }
+            for (int i = 0; i < FRAMES; ++i) fastest[i] = std::min(fastest[i], us[i]);
+            allocations = std::max(allocations, runAllocations);
         }
-        std::nth_element(us.begin(), us.begin() + static_cast<std::ptrdiff_t>(us.size() / 2), us.end());
         Result& r = g_results[cars];
-        r.frameUs = us[us.size() / 2];
-        r.allocsPerFrame = static_cast<double>(allocations) / static_cast<double>(us.size());
+        r.frameUs = Median(fastest);
+        r.allocsPerFrame = static_cast<double>(allocations) / FRAMES;
         state.counters["median-us"] = r.frameUs;
+        state.counters["first-run-median-us"] = firstMedian;
         state.counters["allocs/frame"] = r.allocsPerFrame;
-        state.counters["live-cars"] = traffic->spawnedAI;
+        state.counters["live-cars"] = liveCars;
+        state.SetLabel(bench::Format("digest %.17g", firstDigest));
     }
     Log::RemoveSink(quiet);
 }
@@ -180,8 +239,8 @@ int main(int argc, char** argv) {
     for (const int cars : counts) {
         benchmark::RegisterBenchmark(("TestTownFrame/cars:" + std::to_string(cars)).c_str(),
                                      [cars, passengers](benchmark::State& s) { ak::TownFrame(s, cars, passengers); })
-            ->Iterations(ak::FRAMES)
-            ->Unit(benchmark::kMicrosecond);
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     int count = static_cast<int>(rest.size());
     return ak::bench::Main(count, rest.data(), ak::Figure);

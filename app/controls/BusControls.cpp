@@ -69,10 +69,19 @@ void BusControls::Update() {
             PressPause(b);
         } else if (b.kind == ControlKind::HudButton) {
             PressHudButton(b.hud);
+        } else if (b.kind == ControlKind::Power) {
+            PressPower(b);
         } else if (bus) {
             Apply(b, *bus);
         }
     }
+}
+
+// The HUD's power button stands for the key, so a pump bay listening to it hears the key too.
+// Without one the engine reads the key itself and the HUD's picture follows.
+void BusControls::PressPower(const ControlBinding& b) {
+    if (PressHudButton(b.hud)) return;
+    if (UIManager* hud = UIManager::Instance.Get()) hud->TogglePowerButton();
 }
 
 // The stick or the steering keys move the slider as a finger drags it.
@@ -112,12 +121,6 @@ void BusControls::Apply(const ControlBinding& b, VehicleController& bus) {
     case ControlKind::Operation:
         if (PressHudButton(b.hud) && b.viaButton) break;
         CallOperation(b, bus);
-        break;
-    case ControlKind::Power:
-        // The HUD's power button stands for the key, so a pump bay listening to it hears the key
-        // too. Without one the engine reads the key itself and the HUD's picture follows.
-        if (PressHudButton(b.hud)) break;
-        if (UIManager* hud = UIManager::Instance.Get()) hud->TogglePowerButton();
         break;
     default:
         break;

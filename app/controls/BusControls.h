@@ -32,6 +32,7 @@ protected:
 private:
     void Apply(const ControlBinding& binding, VehicleController& bus);
     void PressPause(const ControlBinding& binding);
+    void PressPower(const ControlBinding& binding);
     void Slide(const ControlBinding& binding);
     void PressDoorButton();
     void CallOperation(const ControlBinding& binding, VehicleController& bus);

@@ -104,6 +104,30 @@ public:
     std::vector<Link> links;
 };
 
+// The points of the way from `from` on `start` to the first of `ends` (nearest first) that the
+// road reaches; empty when it reaches none.
+std::vector<Vector3> Between(const Road& road, const Link& start, const Vector3& from, const std::vector<const Link*>& ends,
+                                 const Vector3& goal) {
+    const Vector3 here = road.Project(start, from);
+    for (const Link* end : ends) {
+        const Vector3 there = road.Project(*end, goal);
+        const bool ahead = glm::dot(Flat(there - here), road.Direction(start)) > 0.0f;
+        if (end == &start && ahead) return {here, there};
+        const std::vector<int> way = road.Way(start.to, end->from);
+        if (way.empty()) continue;
+        std::vector<Vector3> points{here};
+        for (int n : way) points.push_back(road.nodes[static_cast<std::size_t>(n)]);
+        points.push_back(there);
+        // A projection onto a link's end doubles a node; a zero-length piece has no direction.
+        points.erase(std::unique(points.begin(), points.end(), [](const Vector3& a, const Vector3& b) {
+                         return glm::length(Flat(a - b)) < 0.01f;
+                     }), points.end());
+        if (points.size() < 2) points.push_back(there);
+        return points;
+    }
+    return {};
+}
+
 }  // namespace
 
 RoadRoute::RoadRoute(std::vector<Vector3> points) : points_(std::move(points)) {
@@ -114,15 +138,17 @@ RoadRoute::RoadRoute(std::vector<Vector3> points) : points_(std::move(points)) {
 std::optional<RoadRoute> RoadRoute::Plan(const Vector3& from, const Vector3& heading, const Vector3& goal,
                                          const LinkFilter& acceptGoalLink, std::string& why) {
     const Road road;
-    const Link* start = nullptr;
+    // Every lane under the bus that runs its way, nearest first: a lane that leads there wins
+    // over a nearer one that does not (a driveway that starts beside the lane).
+    std::vector<const Link*> starts;
     for (const Link& l : road.links) {
-        if (glm::dot(road.Direction(l), Unit(heading)) < SAME_WAY || road.Distance(l, from) > START_RADIUS) continue;
-        if (!start || road.Distance(l, from) < road.Distance(*start, from)) start = &l;
+        if (glm::dot(road.Direction(l), Unit(heading)) >= SAME_WAY && road.Distance(l, from) <= START_RADIUS) starts.push_back(&l);
     }
-    if (!start) {
+    if (starts.empty()) {
         why = "no lane under the bus runs the way it faces";
         return std::nullopt;
     }
+    std::stable_sort(starts.begin(), starts.end(), [&](const Link* a, const Link* b) { return road.Distance(*a, from) < road.Distance(*b, from); });
     std::vector<const Link*> ends;
     for (const Link& l : road.links) {
         if (road.Distance(l, goal) <= GOAL_RADIUS && acceptGoalLink(road.Direction(l))) ends.push_back(&l);
@@ -132,22 +158,9 @@ std::optional<RoadRoute> RoadRoute::Plan(const Vector3& from, const Vector3& hea
         return std::nullopt;
     }
     std::stable_sort(ends.begin(), ends.end(), [&](const Link* a, const Link* b) { return road.Distance(*a, goal) < road.Distance(*b, goal); });
-    const Vector3 here = road.Project(*start, from);
-    for (const Link* end : ends) {
-        const Vector3 there = road.Project(*end, goal);
-        const bool ahead = glm::dot(Flat(there - here), road.Direction(*start)) > 0.0f;
-        if (end == start && ahead) return RoadRoute({here, there});
-        const std::vector<int> way = road.Way(start->to, end->from);
-        if (way.empty()) continue;
-        std::vector<Vector3> points{here};
-        for (int n : way) points.push_back(road.nodes[static_cast<std::size_t>(n)]);
-        points.push_back(there);
-        // A projection onto a link's end doubles a node; a zero-length piece has no direction.
-        points.erase(std::unique(points.begin(), points.end(), [](const Vector3& a, const Vector3& b) {
-                         return glm::length(Flat(a - b)) < 0.01f;
-                     }), points.end());
-        if (points.size() < 2) points.push_back(there);
-        return RoadRoute(std::move(points));
+    for (const Link* start : starts) {
+        std::vector<Vector3> points = Between(road, *start, from, ends, goal);
+        if (!points.empty()) return RoadRoute(std::move(points));
     }
     why = "no way by the road leads there from the bus";
     return std::nullopt;

@@ -4,7 +4,8 @@
 // every Waypoint of the loaded scenes that links to or from another one; the walking graphs of
 // stops and buses (PassengerWaypoint) are not road.
 //
-// Planning: the route starts on the link nearest the bus that runs the way the bus faces and
+// Planning: the route starts on the link nearest the bus that runs the way the bus faces (of
+// those within START_RADIUS, the nearest from which the road leads there) and
 // ends at the point nearest the goal on a link the caller accepts (a stop's door side), the
 // nearest such link that the road reaches; the shortest way between them by length.
 

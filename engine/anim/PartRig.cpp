@@ -51,35 +51,39 @@ bool PartRig::Bind() {
     return true;
 }
 
+void PartRig::MatchPoses(const std::vector<PartPose>* poses) {
+    if (poses == matched_ && poses_.size() == parts_.size()) return;
+    matched_ = poses;
+    poses_.assign(parts_.size(), nullptr);
+    if (!poses) return;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        const std::string& name = definition_->parts[i];
+        const auto it = std::find_if(poses->begin(), poses->end(), [&](const PartPose& p) { return p.part == name; });
+        if (it != poses->end()) poses_[i] = &*it;
+    }
+}
+
 void PartRig::LateUpdate() {
     Animator* source = Source();
     if (!source || !Bind()) return;
     const AnimatorStateInfo info = source->GetCurrentAnimatorStateInfo(0);
-    const std::vector<PartPose>* poses = definition_->PosesOf(info.name);
+    MatchPoses(definition_->PosesOf(info.name));
     const float t = info.normalizedTime;
     const float once = std::clamp(t, 0.0f, 1.0f);
     for (std::size_t i = 0; i < parts_.size(); ++i) {
         Bound& b = parts_[i];
         if (!b.transform) continue;
-        const std::string& name = definition_->parts[i];
-        const PartPose* pose = nullptr;
-        if (poses) {
-            const auto it = std::find_if(poses->begin(), poses->end(), [&](const PartPose& p) { return p.part == name; });
-            if (it != poses->end()) pose = &*it;
-        }
+        const PartPose* pose = poses_[i];
         if (!pose) {
-            b.transform->SetLocalPosition(b.restPosition);
-            b.transform->SetLocalRotation(b.restRotation);
-            b.transform->SetLocalScale(b.restScale);
+            b.transform->SetLocalPose(b.restPosition, b.restRotation, b.restScale);
             continue;
         }
         const float pass = t - std::floor(t);
         const bool shown = pass >= pose->shownFrom && pass < pose->shownTo;
-        b.transform->SetLocalScale(shown ? b.restScale : Vector3(0.0f));
         const float wave = std::sin(2.0f * std::numbers::pi_v<float> * (pose->cycles * t + pose->phase));
         const Vector3 angles = pose->rot + pose->swing * wave + pose->sweep * once;
-        b.transform->SetLocalRotation(b.restRotation * Quat::Euler(angles));
-        b.transform->SetLocalPosition(b.restPosition + pose->move + pose->bob * std::abs(wave) + pose->slide * once);
+        b.transform->SetLocalPose(b.restPosition + pose->move + pose->bob * std::abs(wave) + pose->slide * once,
+                                  b.restRotation * Quat::Euler(angles), shown ? b.restScale : Vector3(0.0f));
     }
 }
 

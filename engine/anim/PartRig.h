@@ -18,6 +18,7 @@ namespace ak {
 
 class Animator;
 class Transform;
+struct PartPose;
 struct RigDefinition;
 
 class PartRig : public Component {
@@ -42,9 +43,14 @@ private:
 
     bool Bind();
     Animator* Source() const;
+    // Each part's pose in `poses` (null where it has none), found again only when the state's
+    // poses change.
+    void MatchPoses(const std::vector<PartPose>* poses);
 
     std::shared_ptr<const RigDefinition> definition_;
     std::vector<Bound> parts_;  // one per name of definition_->parts
+    const std::vector<PartPose>* matched_ = nullptr;
+    std::vector<const PartPose*> poses_;  // parallel to parts_
     bool bound_ = false;
 };
 

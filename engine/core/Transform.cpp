@@ -143,6 +143,15 @@ void Transform::SetLocalScale(const Vector3& s) {
     MarkDirty();
 }
 
+void Transform::SetLocalPose(const Vector3& p, const Quaternion& q, const Vector3& s) {
+    const Quaternion r = glm::normalize(q);
+    if (p == localPosition_ && r == localRotation_ && s == localScale_) return;
+    localPosition_ = p;
+    localRotation_ = r;
+    localScale_ = s;
+    MarkDirty();
+}
+
 const Matrix4& Transform::localToWorldMatrix() const {
     if (!worldDirty_) return world_;
     Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);

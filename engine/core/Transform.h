@@ -49,6 +49,9 @@ public:
     void SetLocalPosition(const Vector3& p);
     void SetLocalRotation(const Quaternion& q);
     void SetLocalScale(const Vector3& s);
+    // All three at once, as the three setters in turn would leave them; an object already
+    // there is not marked as moved (an animated figure rewrites every part each frame).
+    void SetLocalPose(const Vector3& p, const Quaternion& q, const Vector3& s);
     Vector3 localEulerAngles() const { return Quat::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(Quat::Euler(degrees)); }
 

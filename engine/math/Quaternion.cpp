@@ -16,7 +16,9 @@ float Wrap360(float degrees) {
 }  // namespace
 
 Quaternion AngleAxis(float degrees, const Vector3& axis) {
-    const Vector3 n = Vec3::Normalized(axis);
+    // A unit axis (Euler's three, a wheel's) is its own normal; the square root and divisions
+    // would give it back unchanged.
+    const Vector3 n = glm::dot(axis, axis) == 1.0f ? axis : Vec3::Normalized(axis);
     if (n == Vec3::Zero) return Identity;
     return glm::angleAxis(degrees * Mathf::DEG2RAD, n);
 }

@@ -17,6 +17,8 @@ public:
     // count as inside, as in every engine's culling.
     bool Intersects(const Bounds& bounds) const;
 
+    friend bool operator==(const Frustum&, const Frustum&) = default;
+
 private:
     // (normal, offset): a point p is inside when dot(normal, p) + offset >= 0.
     std::array<Vector4, 6> planes_;

@@ -22,7 +22,10 @@ void RenderWorld::Add(Camera& camera) { cameras_.push_back(&camera); }
 
 void RenderWorld::Remove(Camera& camera) { std::erase(cameras_, &camera); }
 
-void RenderWorld::Add(Renderer& renderer) { renderers_.push_back(&renderer); }
+void RenderWorld::Add(Renderer& renderer) {
+    renderer.hasTested_ = false;
+    renderers_.push_back(&renderer);
+}
 
 void RenderWorld::Remove(Renderer& renderer) {
     std::erase(renderers_, &renderer);
@@ -30,8 +33,10 @@ void RenderWorld::Remove(Renderer& renderer) {
 }
 
 void RenderWorld::UpdateVisibility() {
+    lastFrusta_.swap(frusta_);
     frusta_.clear();
     for (const Camera* camera : cameras_) frusta_.push_back(camera->frustum());
+    const bool sameView = frusta_ == lastFrusta_;
     // Callbacks may enable, disable or add renderers; they take part from the next pass.
     // Swapped with a kept list, so both keep their room.
     leavingPass_.swap(leaving_);
@@ -44,6 +49,9 @@ void RenderWorld::UpdateVisibility() {
     for (Renderer* renderer : pass_) {
         if (!renderer->isActiveAndEnabled()) continue;
         const Bounds bounds = renderer->bounds();
+        if (sameView && renderer->hasTested_ && renderer->tested_ == bounds) continue;
+        renderer->tested_ = bounds;
+        renderer->hasTested_ = true;
         SetVisible(*renderer, std::any_of(frusta_.begin(), frusta_.end(),
                                           [&](const Frustum& f) { return f.Intersects(bounds); }));
     }

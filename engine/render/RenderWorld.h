@@ -43,8 +43,10 @@ private:
     // Left the list while seen; they still owe their objects a became-invisible.
     std::vector<Ref<Renderer>> leaving_;
     std::vector<Ref<Renderer>> leavingPass_;
-    // Kept between passes so that a steady frame allocates nothing.
+    // Kept between passes so that a steady frame allocates nothing. While every frustum stays
+    // as it was, a renderer whose box has not moved keeps its visibility without a test.
     std::vector<Frustum> frusta_;
+    std::vector<Frustum> lastFrusta_;
     std::vector<Renderer*> pass_;
     // The components told of a visibility change (callbacks may add components); kept, as
     // visibility changes every frame somewhere in traffic.

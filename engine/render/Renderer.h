@@ -42,6 +42,9 @@ private:
 
     std::shared_ptr<Material> instance_;
     bool visible_ = false;
+    // The world box the last visibility pass tested, while it still stands for visible_.
+    Bounds tested_;
+    bool hasTested_ = false;
 };
 
 }  // namespace ak

@@ -13,10 +13,10 @@ void StopLines::Remove(EventToken token) {
     std::erase_if(queries_, [&](const Entry& e) { return e.token == token; });
 }
 
-std::vector<Vector3> StopLines::Now() {
-    std::vector<Vector3> points;
-    for (const Entry& e : queries_) e.query(points);
-    return points;
+const std::vector<Vector3>& StopLines::Now() {
+    points_.clear();
+    for (const Entry& e : queries_) e.query(points_);
+    return points_;
 }
 
 }  // namespace ak

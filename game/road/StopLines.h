@@ -3,6 +3,8 @@
 // barrier. The facility that decides adds a query while it is enabled and removes it when it is
 // disabled; a driver asks every query each frame and stops before the points on its way. Traffic
 // cars and the scripted route driver do (docs/scripted-drives.md).
+// Every traffic car asks every frame, so a query returns at once while the way is free, and the
+// points go into one kept list: asking allocates nothing once the list has grown.
 
 #include <functional>
 #include <vector>
@@ -19,8 +21,8 @@ public:
 
     static EventToken Add(Query query);
     static void Remove(EventToken token);
-    // Every query's points, in the order the queries were added.
-    static std::vector<Vector3> Now();
+    // Every query's points, in the order the queries were added; valid until the next call.
+    static const std::vector<Vector3>& Now();
 
 private:
     struct Entry {
@@ -28,6 +30,7 @@ private:
         Query query;
     };
     static inline std::vector<Entry> queries_;
+    static inline std::vector<Vector3> points_;
     static inline EventToken next_ = 0;
 };
 

@@ -167,8 +167,11 @@ bool AIWheelDrive::Cast(const Ray* rays, int count, float& swerve) const {
 
 float AIWheelDrive::StopLineDistance() const {
     float nearest = INFINITY;
-    for (const Vector3& line : StopLines::Now()) {
-        const Vector3 local = transform().InverseTransformPoint(line);
+    const std::vector<Vector3>& lines = StopLines::Now();
+    if (lines.empty()) return nearest;
+    const Matrix4 toLocal = transform().worldToLocalMatrix();
+    for (const Vector3& line : lines) {
+        const Vector3 local(toLocal * Vector4(line, 1.0f));
         if (local.z > 0.0f && std::abs(local.x) < STOP_HALF_WIDTH) nearest = std::min(nearest, local.z);
     }
     return nearest;

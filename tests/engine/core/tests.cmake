@@ -10,3 +10,7 @@ ak_test(NAME test_core LABEL foundation SOURCES
 
 ak_test(NAME test_core_hardening LABEL hardening SOURCES
   ${AK_TEST_DIR}/SubscriberLivenessTest.cpp)
+
+# Setting a part's whole local pose at once, as animated figures do every frame.
+ak_test(NAME test_core_pose LABEL performance SOURCES
+  ${AK_TEST_DIR}/LocalPoseTest.cpp)

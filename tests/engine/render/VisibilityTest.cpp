@@ -120,6 +120,24 @@ const VisibilityCase CASES[] = {
          rt.Tick(0.02f);
      },
      {"visible"}},
+    // A still view and still boxes keep their visibility untested: a turn of the camera or a
+    // new mesh in place must still be seen.
+    {"CameraTurningTowardsAStillCubeSeesIt",
+     [](Stage& s, Runtime& rt) {
+         rt.Tick(0.02f);
+         rt.Tick(0.02f);
+         s.eye.transform().SetRotation(Quat::Euler(0, 180, 0));
+         rt.Tick(0.02f);
+     },
+     {"visible"}},
+    {"MeshGrowingIntoViewIsSeen",
+     [](Stage& s, Runtime& rt) {
+         rt.Tick(0.02f);
+         rt.Tick(0.02f);
+         s.cube.GetComponent<MeshFilter>()->mesh = Mesh::Box({200, 200, 200});
+         rt.Tick(0.02f);
+     },
+     {"visible"}},
     {"RendererDestroyedWhileSeenSendsNothingMore",
      [](Stage& s, Runtime& rt) {
          s.InFront();

@@ -1,4 +1,4 @@
-ak_test(NAME test_render LABEL presentation hardening SOURCES
+ak_test(NAME test_render LABEL presentation hardening performance SOURCES
   ${AK_TEST_DIR}/VisibilityTest.cpp
   ${AK_TEST_DIR}/CameraTest.cpp
   ${AK_TEST_DIR}/MaterialTest.cpp

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/save/SaveStoreManager.h"
+#include "game/infra/GameLayers.h"
 #include "tests/game/road/PumpStage.h"
 
 namespace ak::test {
@@ -92,6 +92,42 @@ TEST_F(PumpStage, LeavingTheBayReleasesTheButtonButLeavesAnOpenPanel) {
     engine->Press();
     EXPECT_FALSE(vehicle->engineRunning());
     EXPECT_FALSE(PanelOpen()) << "outside the bay the button opens nothing";
+}
+
+// The bus brushes the next bay on its way into its own: leaving that one keeps the prompt its own
+// bay shows, and one press opens one panel with one transaction.
+TEST_F(PumpStage, LeavingANeighbouringBayKeepsThePrompt) {
+    Station();
+    Frames(1);
+    int transactions = 0;
+    const EventToken token = GameManager::OnTransactionStart.Add([&] { ++transactions; });
+    Bay();
+    PomBehaviour* next = nullptr;
+    {
+        Runtime::ConstructionScope scope;
+        GameObject& o = GameObject::Create("NextBay");
+        o.SetLayer(GameLayers::IGNORE_RAYCAST);
+        o.transform().SetPositionAndRotation({0, 0, 6}, Quat::LookRotation(Vec3::Up, Vec3::Left));
+        auto& box = o.AddComponent<BoxCollider>();
+        box.SetTrigger(true);
+        box.SetSize({4, 4, 4});
+        next = &o.AddComponent<PomBehaviour>();
+    }
+    Arrive();
+    ASSERT_TRUE(next->isInside) << "the bus's front is in the next bay";
+    engine->Press();
+    EXPECT_TRUE(PanelOpen());
+    EXPECT_EQ(transactions, 1) << "both bays heard the press";
+    close->Press();
+
+    Away();
+    Arrive();
+    ASSERT_TRUE(Prompt());
+    bus->transform().SetPosition({0, 0, -4});
+    Frames(2);
+    ASSERT_FALSE(next->isInside);
+    EXPECT_TRUE(Prompt());
+    GameManager::OnTransactionStart.Remove(token);
 }
 
 // ---- the purchase ---------------------------------------------------------------------------

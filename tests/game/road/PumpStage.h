@@ -25,6 +25,7 @@ struct PumpStage : HudStage {
         Runtime::ConstructionScope scope;
         Hud();
         GameObject& power = hud->powerBtnImg.Get()->gameObject();
+        power.SetName("PowerButton");  // the names the keys press
         engine = &power.AddComponent<Button>();
         engine->onClick.AddBinding(Ref<UIManager>(hud), "TogglePowerButton");
         auto& dashboard = hud->gameObject().AddComponent<Dashboard>();
@@ -42,8 +43,8 @@ struct PumpStage : HudStage {
         station->amountSlider = slider;
         station->amountLabel = &Label("Litres");
         station->priceLabel = &Label("Price");
-        buy = &StationButton(panel, "Buy", "CheckMoney");
-        close = &StationButton(panel, "Close", "EndTransaction");
+        buy = &StationButton(panel, "PumpBuyButton", "CheckMoney");
+        close = &StationButton(panel, "PumpCloseButton", "EndTransaction");
         station->spbuWarning = &Panel("SPBUWarning");
         station->refillImage = &Panel("RefillGauge").AddComponent<Image>();
     }
