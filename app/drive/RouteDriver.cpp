@@ -44,6 +44,7 @@ constexpr float RAY_PIECE = 10.0f;       // metres per ray
 constexpr float RAY_HEIGHT = 1.0f;       // above the lane
 constexpr float HALF_WIDTH = 1.1f;       // side rays, from the lane's middle
 constexpr float STOP_LINE_REACH = 3.0f;  // metres from the route that a stop line may lie
+constexpr float NO_RETURN_DECELERATION = 3.5f;  // m/s²: a stop line nearer than this stops nobody
 constexpr float AT_LINE = 10.0f;         // metres from the bus's front to a line it stands at
 constexpr float ARRIVED = 3.0f;          // metres from a route's end that count as there
 constexpr float STILL_KMH = 0.5f;
@@ -489,11 +490,20 @@ float RouteDriver::StopLineSpeed(float s) const {
     float limit = INFINITY;
     if (step_->throughStopLines) return limit;
     const float front = shape_.front;
+    const float speed = Bus()->speed() / KMH;
+    std::vector<Vector3> heeded;
     for (const Vector3& line : StopLines::Now()) {
         float at = 0.0f;
         if (!OnTheWay(line, at) || at < s + front - 1.0f || at > s + LOOK_AHEAD) continue;
+        // A line that comes up too near to stop before, even braking hard, is driven through, as
+        // a driver does at a light that has just begun to change (lights offer their line before
+        // red for this); one it began to stop for it stops for.
+        const bool before = std::find(heeded_.begin(), heeded_.end(), line) != heeded_.end();
+        if (!before && at - s - front - 1.0f < speed * speed / (2.0f * NO_RETURN_DECELERATION)) continue;
+        heeded.push_back(line);
         limit = std::min(limit, std::sqrt(2.0f * DECELERATION * std::max(0.0f, at - s - front - 1.0f)));
     }
+    heeded_ = std::move(heeded);
     return limit;
 }
 

@@ -149,6 +149,7 @@ private:
     std::optional<float> backTo_;  // the route position backing up ends at
     float backingFor_ = 0.0f;
     bool atStopLine_ = false;  // said so, and not moving again yet
+    mutable std::vector<Vector3> heeded_;  // the stop lines the driver stops for, as of the last look
 };
 
 }  // namespace ak

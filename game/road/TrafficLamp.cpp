@@ -65,7 +65,8 @@ void TrafficLamp::OnDisable() {
 }
 
 void TrafficLamp::AddStopLines(std::vector<Vector3>& points) const {
-    if (!isRed) return;
+    const bool redComing = isCountDown && canCount && lightDuration <= STOP_AHEAD;
+    if (!isRed && !redComing) return;
     for (const Ref<GameObject>& line : stopLines) {
         if (const GameObject* o = line.Get()) points.push_back(o->transform().position());
     }

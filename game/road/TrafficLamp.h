@@ -2,8 +2,11 @@
 // One approach's signal. A red/green cycle in whole countdown ticks of a second; during the last
 // tick of either phase the yellow lamps light beside the ending phase's. The stop-zone object
 // (`collider`, a trigger tagged "TrafficLamp", with the entry ticket detectors under it) is
-// active exactly while red. While red, the lamp's stop lines, one point per lane it holds, are
-// where traffic and the route driver stop (StopLines); yellow holds nobody.
+// active exactly while red. From STOP_AHEAD seconds before red and while red, the lamp's stop
+// lines, one point per lane it holds, are where traffic and the route driver stop (StopLines):
+// the one-second yellow is too short for a bus at its top speed to stop before the line, so
+// traffic that can still stop does so a little earlier, and what is too near goes through
+// before red.
 // The countdown runs while the lamp is enabled: the first tick a second after enabling.
 
 #include <vector>
@@ -22,6 +25,7 @@ class TrafficLamp : public Component {
 public:
     static constexpr float TICK_SECONDS = 1.0f;
     static constexpr float YELLOW_BELOW = 2.0f;  // time left in a phase when yellow lights
+    static constexpr float STOP_AHEAD = 3.0f;    // time left in green when traffic starts to stop
 
     Ref<GameObject> collider;
     std::vector<Ref<GameObject>> redLights;  // one per signal head

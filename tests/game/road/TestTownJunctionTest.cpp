@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/TemplateLibrary.h"
@@ -34,10 +35,10 @@ struct TownJunction : GameFixture, ::testing::TestWithParam<const char*> {
         vehicle->aiController = true;  // the bus stands out of the way, on the east road
         vehicle->transform().SetPosition({122.0f, 0.5f, 520.0f});
         Frames(1);
-        std::string error;
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
-            if (root->name() != "Junction") continue;
-            lamp = root->transform().Find("West140/North")->gameObject().GetComponent<TrafficLamp>();
+        for (const Scene* scene : Runtime::Current().Scenes()) {
+            for (GameObject* root : scene->rootObjects()) {
+                if (root->name() == "Junction") lamp = root->transform().Find("West140/North")->gameObject().GetComponent<TrafficLamp>();
+            }
         }
         ASSERT_NE(lamp, nullptr);
     }
@@ -46,12 +47,14 @@ struct TownJunction : GameFixture, ::testing::TestWithParam<const char*> {
     static Waypoint* NorthboundNear(const Vector3& at) {
         Waypoint* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
-            for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
-                const Waypoint* next = w->Next();
-                if (!next || next->transform().position().z <= w->transform().position().z + 1.0f) continue;
-                const float d = Vec3::Distance(w->transform().position(), at);
-                if (d < bestDistance) best = w, bestDistance = d;
+        for (const Scene* scene : Runtime::Current().Scenes()) {
+            for (GameObject* root : scene->rootObjects()) {
+                for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
+                    const Waypoint* next = w->Next();
+                    if (!next || next->transform().position().z <= w->transform().position().z + 1.0f) continue;
+                    const float d = Vec3::Distance(w->transform().position(), at);
+                    if (d < bestDistance) best = w, bestDistance = d;
+                }
             }
         }
         return best;

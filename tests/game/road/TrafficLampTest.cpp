@@ -18,18 +18,21 @@ constexpr int FRAMES_PER_TICK = 50;
 struct LampCase {
     const char* name;
     const char* set;       // the lamp's fields, as a scene sets them
-    const char* expected;  // per tick from 0: G green, R red, g and r with the yellow lamps lit too
+    // Per tick from 0: G green, H green holding traffic (red is coming), R red, g and r with the
+    // yellow lamps lit too.
+    const char* expected;
 };
 
 void PrintTo(const LampCase& c, std::ostream* os) { *os << c.name; }
 
 const LampCase LAMP_CASES[] = {
-    // Green 8 then red 10, twice: yellow on tick 7 and tick 17, and again a cycle later.
+    // Green 8 then red 10, twice: yellow on tick 7 and tick 17, and again a cycle later; traffic
+    // is held from 3 s before red.
     {"TwoCyclesOfRed10Green8", R"({"redLightDuration": 10, "greenLightDuration": 8})",
-     "GGGGGGGgRRRRRRRRRrGGGGGGGgRRRRRRRRRrG"},
+     "GGGGGHHgRRRRRRRRRrGGGGGHHgRRRRRRRRRrG"},
     {"StartCountDownShortensTheFirstPhase", R"({"redLightDuration": 10, "greenLightDuration": 8, "startCountDown": 3})",
-     "GGgRRRRRRRRRrG"},
-    {"StartingRed", R"({"isRed": true, "redLightDuration": 4, "greenLightDuration": 3})", "RRRrGGgRRRr"},
+     "HHgRRRRRRRRRrG"},
+    {"StartingRed", R"({"isRed": true, "redLightDuration": 4, "greenLightDuration": 3})", "RRRrHHgRRRr"},
     {"WithoutCountDownItNeverChanges", R"({"isCountDown": false, "redLightDuration": 1, "greenLightDuration": 1})",
      "GGGGGG"},
 };
@@ -54,9 +57,14 @@ protected:
         const bool red = lit(lamp->redLights), green = lit(lamp->greenLights), yellow = lit(lamp->yellowLights);
         EXPECT_NE(red, green) << "exactly one of red and green is lit";
         EXPECT_EQ(lamp->collider.Get()->activeSelf(), red) << "the stop zone follows red";
-        EXPECT_EQ(StopLines::Now().size(), red ? 1u : 0u) << "the stop line holds traffic while red";
-        if (red) return yellow ? 'r' : 'R';
-        return yellow ? 'g' : 'G';
+        const bool holding = StopLines::Now().size() == 1u;
+        if (red) {
+            EXPECT_TRUE(holding) << "the stop line holds traffic while red";
+            return yellow ? 'r' : 'R';
+        }
+        EXPECT_TRUE(holding || !yellow) << "yellow holds traffic";
+        if (yellow) return 'g';
+        return holding ? 'H' : 'G';
     }
 
     TrafficLamp* lamp = nullptr;
