@@ -14,6 +14,7 @@
 #include "game/ui/UIManager.h"
 #include "packages/vehicle/VehicleController.h"
 #include "tests/app/desktop/KeyScript.h"
+#include "tests/game/GameFixture.h"
 #include "tests/packages/savefile/TempDataFolder.h"
 
 namespace ak {
@@ -44,7 +45,7 @@ TEST(TollKeys, ReturnPaysTheTollWhileThePanelShows) {
     EXPECT_EQ(wallet->money, before - 500);
     EXPECT_FALSE(panel->activeSelf());
     TollGate* gate = nullptr;
-    for (GameObject* root : rt.ActiveScene().rootObjects()) {
+    for (GameObject* root : test::LoadedRoots()) {
         for (TollGate* g : root->GetComponentsInChildren<TollGate>()) {
             if (g->gameObject().name() == "TollGateEast") gate = g;
         }

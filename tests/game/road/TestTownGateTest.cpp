@@ -57,7 +57,7 @@ struct TollRoadStage : GameFixture {
 
     template <typename T>
     static T* Find(const std::string& name) {
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             for (T* c : root->GetComponentsInChildren<T>()) {
                 if (c->gameObject().name() == name) return c;
             }
@@ -74,7 +74,7 @@ struct TollRoadStage : GameFixture {
     static Waypoint* LaneNear(const Vector3& at, const Vector3& heading) {
         Waypoint* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
                 const Waypoint* next = w->Next();
                 if (!next || glm::dot(next->transform().position() - w->transform().position(), heading) <= 0.0f) continue;
