@@ -489,13 +489,22 @@ float RouteDriver::StopLineSpeed(float s) const {
     float limit = INFINITY;
     if (step_->throughStopLines) return limit;
     const float front = shape_.front;
-    RoadRoute probe = *route_;
     for (const Vector3& line : StopLines::Now()) {
-        const float at = probe.Progress(line);
-        if (probe.Offset(line) > STOP_LINE_REACH || at < s + front - 1.0f || at > s + LOOK_AHEAD) continue;
+        float at = 0.0f;
+        if (!OnTheWay(line, at) || at < s + front - 1.0f || at > s + LOOK_AHEAD) continue;
         limit = std::min(limit, std::sqrt(2.0f * DECELERATION * std::max(0.0f, at - s - front - 1.0f)));
     }
     return limit;
+}
+
+// Whether a stop line lies on the way, and where along it. Each line is looked up from the bus's
+// place: the route's lookup walks on from the last point it found, so one lookup shared by every
+// line of the town went past a near line after a far one (the first trip ran the red light once
+// the gates added theirs).
+bool RouteDriver::OnTheWay(const Vector3& line, float& at) const {
+    RoadRoute probe = *route_;
+    at = probe.Progress(line);
+    return probe.Offset(line) <= STOP_LINE_REACH;
 }
 
 // Once per wait: a red light or a closed gate explains a pause in the transcript.
@@ -509,10 +518,9 @@ void RouteDriver::SayStopLine(bool standing, float speed) {
 // the way's end, the bus's front within AT_LINE of it (no car fits between).
 bool RouteDriver::AtStopLineOfEnd() const {
     const float front = progress_ + shape_.front;
-    RoadRoute probe = *route_;
     for (const Vector3& line : StopLines::Now()) {
-        const float at = probe.Progress(line);
-        if (probe.Offset(line) > STOP_LINE_REACH || std::abs(at - probe.length()) > ARRIVED) continue;
+        float at = 0.0f;
+        if (!OnTheWay(line, at) || std::abs(at - route_->length()) > ARRIVED) continue;
         if (at >= front - 1.0f && at - front < AT_LINE) return true;
     }
     return false;
@@ -615,11 +623,12 @@ RouteDriver::Outcome RouteDriver::WaitAlighted() {
 RouteDriver::Outcome RouteDriver::WaitActive() {
     std::string error;
     const GameObject* object = SceneObjects::Find(step_->target, error);
-    if (object && object->activeInHierarchy()) return Outcome::Done;
+    if (object && object->activeInHierarchy() == step_->active) return Outcome::Done;
     if (!object) {
         Fail(error);
     } else if (elapsed_ > WAIT_SECONDS) {
-        Fail(step_->target + " did not become active within " + std::to_string(static_cast<int>(WAIT_SECONDS)) + " s");
+        Fail(step_->target + " did not become " + (step_->active ? "active" : "inactive") + " within " +
+             std::to_string(static_cast<int>(WAIT_SECONDS)) + " s");
     }
     return Outcome::Going;
 }

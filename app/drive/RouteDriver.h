@@ -104,6 +104,7 @@ private:
     float CornerSpeed(float s) const;
     float StopLineSpeed(float s) const;
     void SayStopLine(bool standing, float speed);
+    bool OnTheWay(const Vector3& line, float& at) const;
     bool AtStopLineOfEnd() const;
     float Steer(const VehicleController& bus) const;
     Outcome StartEngine(InputState& input);

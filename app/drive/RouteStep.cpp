@@ -97,10 +97,14 @@ std::optional<RouteStep> RouteStep::Parse(std::string_view raw, std::string& err
         if (step) step->throughStopLines = true;
         return step;
     }
-    if (line.starts_with("wait until ") && line.ends_with(" is active")) {
-        std::optional<RouteStep> step =
-            Named(line.substr(0, line.size() - std::string_view(" is active").size()), "wait until ", Kind::WaitActive, error);
-        if (step) step->text = line;
+    for (const bool active : {true, false}) {
+        const std::string_view state = active ? " is active" : " is inactive";
+        if (!line.starts_with("wait until ") || !line.ends_with(state)) continue;
+        std::optional<RouteStep> step = Named(line.substr(0, line.size() - state.size()), "wait until ", Kind::WaitActive, error);
+        if (step) {
+            step->text = line;
+            step->active = active;
+        }
         return step;
     }
     if (line.starts_with("press ")) return Named(line, "press ", Kind::Press, error);
@@ -109,7 +113,7 @@ std::optional<RouteStep> RouteStep::Parse(std::string_view raw, std::string& err
     if (line.starts_with("set the fuel to ")) return SetFuel(line, error);
     error = "expected a route entry (start the engine, drive to <place>, run the red light to <place>, stop in the "
             "zone, open the door, close the door, wait until boarded, wait until alighted, wait <N> seconds, "
-            "wait until <object> is active, press <object>, slide <value> <slider>, set the fuel to <N> %, quit) "
+            "wait until <object> is active / inactive, press <object>, slide <value> <slider>, set the fuel to <N> %, quit) "
             "or a timed entry '<seconds> <action>', found '" + std::string(line) + "'";
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
 #include "game/core/BusElementAssistant.h"
 #include "packages/vehicle/VehicleCamera.h"
 
@@ -40,6 +41,9 @@ Routine GameManager::TilangProcess() {
         Transform& t = scene->transform();
         t.SetParent(&bus->transform(), false);
         t.SetLocalPosition(TILANG_SPOT);
+        // Its local rotation would otherwise be the world rotation the last ticket left it with,
+        // turning the scene away from a bus that now faces another way.
+        t.SetLocalRotation(Quat::Identity);
         t.SetParent(nullptr, true);
         scene->SetActive(true);
     }

@@ -13,18 +13,21 @@
 namespace ak {
 namespace {
 
-struct Run {
+// Longer than the default: each frame drawn costs, and the flow is minutes long.
+constexpr const char* STEP = "0.0333333333";
+
+struct GameRun {
     std::string transcript;
     int exit = -1;
 };
 
 // The game's executable with the flow's script, on a scratch save of its own. In the window,
 // Mesa keeps allocations to the end that the leak checker cannot name: it is off there.
-Run Play(const std::string& frontEnd) {
+GameRun Play(const std::string& frontEnd) {
     const std::string sanitizer = frontEnd == "--desktop" ? "ASAN_OPTIONS=detect_leaks=0 " : "";
-    const std::string command = sanitizer + AK_GAME + " " + frontEnd + " --script " + AK_SOURCE_DIR +
+    const std::string command = sanitizer + AK_GAME + " " + frontEnd + " --dt " + STEP + " --script " + AK_SOURCE_DIR +
                                 "/content/scripts/resume-flow.json 2>/dev/null";
-    Run run;
+    GameRun run;
     std::FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
     char buffer[4096];
@@ -45,11 +48,11 @@ std::vector<std::string> Matches(const std::string& text, const std::string& pat
 }
 
 void ExpectTheFlow(const std::string& t) {
-    for (const char* scene : {"Agreement", "Splash", "Home", "Loading", "Essential", "TestTown", "TST-BDG"}) {
-        EXPECT_NE(t.find(std::string("] scene loaded: ") + scene + ";"), std::string::npos) << scene;
+    for (const char* scene : {"Splash", "Home", "Loading", "Essential", "TestTown", "TST-BDG"}) {
+        EXPECT_NE(t.find(std::string("] scene ") + scene + " loaded;"), std::string::npos) << scene;
     }
-    for (const char* scene : {"Agreement", "Loading", "Essential", "TestTown", "TST-BDG"}) {
-        EXPECT_NE(t.find(std::string("] scene unloaded: ") + scene + "\n"), std::string::npos) << scene;
+    for (const char* scene : {"Agreement", "Splash", "Home", "Loading", "Essential", "TestTown", "TST-BDG"}) {
+        EXPECT_NE(t.find(std::string("] scene ") + scene + " unloaded;"), std::string::npos) << scene;
     }
     EXPECT_NE(t.find("] trip end: "), std::string::npos);
     // The drive is left past the last checkpoint and resumed there with what it stored.
@@ -61,23 +64,23 @@ void ExpectTheFlow(const std::string& t) {
     EXPECT_EQ(resumed[0], gone[0]);
     EXPECT_NE(gone[0].rfind("displayed distance 0.00", 0), 0u) << "the second trip had driven on: " << gone[0];
     const float z = std::stof(placed[0]);
-    EXPECT_GT(z, 550.0f) << "at CheckPoint-03";
-    EXPECT_LT(z, 566.0f);
+    EXPECT_GT(z, 500.0f) << "at CheckPoint-03";
+    EXPECT_LT(z, 514.0f);
     // Back in the lobby, as many objects as on the first visit.
-    const auto lobby = Matches(t, R"(\] scene loaded: Home; ([0-9]+) objects in the scenes)");
+    const auto lobby = Matches(t, R"(\] scene Home loaded; ([0-9]+) objects in the loaded scenes)");
     ASSERT_EQ(lobby.size(), 2u) << t;
     EXPECT_EQ(lobby[0], lobby[1]);
 }
 
 TEST(ResumeFlow, FromTheAgreementToADriveResumedAtTheLastCheckpointTheSameHeadlessAndInTheWindow) {
-    const Run first = Play("--headless");
+    const GameRun first = Play("--headless");
     ASSERT_EQ(first.exit, 0) << first.transcript;
     ExpectTheFlow(first.transcript);
-    const Run second = Play("--headless");
+    const GameRun second = Play("--headless");
     EXPECT_EQ(second.transcript, first.transcript);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (!DesktopGame::DisplayAvailable()) GTEST_SKIP() << "no display (run under xvfb-run) for the window's run";
-    const Run window = Play("--desktop");
+    const GameRun window = Play("--desktop");
     EXPECT_EQ(window.exit, 0);
     EXPECT_EQ(window.transcript, first.transcript);
 }

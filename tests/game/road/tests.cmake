@@ -34,21 +34,62 @@ ak_test(NAME test_fuel_station LABEL rules SOURCES
   ${AK_TEST_DIR}/FuelStationTest.cpp)
 ak_test(NAME test_rules_lights LABEL rules SOURCES
   ${AK_TEST_DIR}/TrafficLampTest.cpp
-  ${AK_TEST_DIR}/TilangDetectorTest.cpp)
-# Past terminal B to the north-west corner and east along the north road (town-edge.sh: twice,
-# the same transcript): the road scene comes in as the bus nears the corner, stays while it is
-# about it and goes 5 s after the bus has left the detector's box.
-add_test(NAME flow_town_edge_streaming COMMAND sh ${AK_TEST_DIR}/town-edge.sh $<TARGET_FILE:antarkota>)
-set_tests_properties(flow_town_edge_streaming PROPERTIES LABELS "flow;drives" TIMEOUT 300
+  ${AK_TEST_DIR}/TilangDetectorTest.cpp
+  ${AK_TEST_DIR}/PoliceSceneTest.cpp
+  ${AK_TEST_DIR}/TestTownJunctionTest.cpp)
+# Running the test town's red light by route script (twice, the same transcript): the bus stops
+# for the police, the police scene and view 3, the ticket of 1000 paid, control back, and the
+# bus drives on. (No ';' in a pass expression: ctest would split it.)
+add_test(NAME rules_red_light_drive COMMAND sh ${AK_TEST_DIR}/red-light.sh $<TARGET_FILE:antarkota>)
+set_tests_properties(rules_red_light_drive PROPERTIES LABELS "rules;drives" TIMEOUT 300
   PASS_REGULAR_EXPRESSION [[same transcript twice
-\[ +0.02\] trip start at TerminalA
-.*trip end: 2 seated.*route: drive to CheckPoint-03, [0-9]+ m by the road
+.*route: standing at a stop line
+.*red light: the bus is past a stop line on red
+\[ +[0-9.]+\] police: whistle at [0-9.]+ km/h. brake on, power cut, control taken
+\[ +[0-9.]+\] bus placed at \(-2.8, 0.5, 166.0\)[^
+]*
+.*ticket: fine 1000 to pay. police car and officer beside the bus, the officer 0.[01] m from the driver. camera view 3. the bus at 0.0 km/h. wallet 1000000
+.*route: press PayTicketButton
+\[ +[0-9.]+\] ticket closed: wallet 999000. control back
+.*route: in Halte-01 at [0-9.]+ km/h
+.*exit=0]])
+# From the agreement through the lobby into the test city, the first trip, on to the last
+# checkpoint at the town's edge (the road scene streams in), back to the lobby and a second drive
+# that resumes there (resume-flow.sh: twice, the same transcript). Every scene comes and goes,
+# the lobby holds as many objects the second time as the first, and the resumed bus stands at
+# CheckPoint-03 with the distance, passengers and telolet count it was left with.
+add_test(NAME flow_resume_from_checkpoint COMMAND sh ${AK_TEST_DIR}/resume-flow.sh $<TARGET_FILE:antarkota>)
+set_tests_properties(flow_resume_from_checkpoint PROPERTIES LABELS "flow;drives" TIMEOUT 400
+  PASS_REGULAR_EXPRESSION [[same transcript twice
+\[ +[0-9.]+\] scene Agreement unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Splash loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Home loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Splash unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Home unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Loading loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Essential loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene TestTown loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Loading unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] trip end: [1-9] seated, displayed distance [0-9.]+[^
+]*
 \[ +[0-9.]+\] scene TST-BDG loaded. [0-9]+ objects in the loaded scenes
-\[ +[0-9.]+\] route: in CheckPoint-03 at [0-9.]+ km/h
-\[ +[0-9.]+\] route: drive to CrowdArea-NorthEast, [0-9]+ m by the road
-\[ +[0-9.]+\] route: in CrowdArea-NorthEast at [0-9.]+ km/h
+\[ +[0-9.]+\] scene Essential unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene TestTown unloaded. [0-9]+ objects in the loaded scenes
 \[ +[0-9.]+\] scene TST-BDG unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Splash loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] bus gone: displayed distance 0.18, 0 seated, 0 telolet
+\[ +[0-9.]+\] scene Home loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Splash unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Home unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Loading loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Essential loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene TestTown loaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] scene Loading unloaded. [0-9]+ objects in the loaded scenes
+\[ +[0-9.]+\] bus placed at \(-2.0, 0.2, 50[5-9].[0-9]\): displayed distance 0.18, 0 seated, 0 telolet
+\[ +[0-9.]+\] scene TST-BDG loaded. [0-9]+ objects in the loaded scenes
 \[ +[0-9.]+\] end of the run: 1 trip\(s\) ended
+the lobby holds as many objects each time
+resumed as left: displayed distance 0.18, 0 seated, 0 telolet
 exit=0]])
 
 # The refuelling drive headless, twice, the same transcript: a third of a tank to full, with the
