@@ -35,7 +35,7 @@ struct TownJunction : GameFixture, ::testing::TestWithParam<const char*> {
         vehicle->transform().SetPosition({122.0f, 0.5f, 520.0f});
         Frames(1);
         std::string error;
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             if (root->name() != "Junction") continue;
             lamp = root->transform().Find("West140/North")->gameObject().GetComponent<TrafficLamp>();
         }
@@ -46,7 +46,7 @@ struct TownJunction : GameFixture, ::testing::TestWithParam<const char*> {
     static Waypoint* NorthboundNear(const Vector3& at) {
         Waypoint* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
-        for (GameObject* root : Runtime::Current().ActiveScene().rootObjects()) {
+        for (GameObject* root : LoadedRoots()) {
             for (Waypoint* w : root->GetComponentsInChildren<Waypoint>()) {
                 const Waypoint* next = w->Next();
                 if (!next || next->transform().position().z <= w->transform().position().z + 1.0f) continue;
