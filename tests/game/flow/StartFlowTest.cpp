@@ -192,6 +192,32 @@ TEST_F(StartFlow, TheDriveStartsInTheStandInCityAtItsStartPoint) {
     EXPECT_EQ(switches, (std::vector<std::string>{"loading-panel false", "log-canvas false"}));
 }
 
+// A checkpoint passed keeps the drive: the options panel's tow brings the bus back to it, and
+// the next drive resumes there instead of at the city's start point.
+TEST_F(StartFlow, TheTowAndTheNextDriveGoBackToTheCheckpointPassed) {
+    ToTheLobby();
+    Drive();
+    const Vector3 checkpoint = Find("/Checkpoints/CheckPoint-01")->transform().position();
+    const Quaternion north = BusElementAssistant::_Instance.Get()->transform().rotation();
+    BusElementAssistant::SpawnBus(checkpoint, north);
+    Frames(5, DT);
+    BusElementAssistant::SpawnBus(checkpoint + Vector3(0.0f, 0.0f, 150.0f), north);
+    Frames(5, DT);
+    Press(PathOf("OptionsButton"));
+    Press("/Canvas/Options/TowButton");
+    const auto near = [&](const Vector3& at) {
+        Vector3 bus = BusElementAssistant::_Instance.Get()->transform().position();
+        bus.y = 0.0f;
+        return Vec3::Distance(bus, Vector3(at.x, 0.0f, at.z)) < 0.5f;
+    };
+    EXPECT_TRUE(near(checkpoint)) << "towed";
+    Press("/Canvas/Options/LobbyButton");
+    Seconds(1.0f, DT);
+    Drive();
+    EXPECT_TRUE(near(checkpoint)) << "resumed";
+    EXPECT_FALSE(near(Find("/SpawnPoint")->transform().position()));
+}
+
 // Each return to the lobby finds the same scenes with the same objects, however many drives.
 TEST_F(StartFlow, DrivingAgainAndAgainLeaksNoObjectsOrScenes) {
     ToTheLobby();

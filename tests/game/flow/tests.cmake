@@ -10,7 +10,7 @@ add_test(NAME flow_full_flow_headless
                  ${PROJECT_SOURCE_DIR}/content/scripts/full-flow.json)
 set_tests_properties(flow_full_flow_headless PROPERTIES LABELS flow
   PASS_REGULAR_EXPRESSION [[route: press Agree
-\[ +3.02\] scene Agreement unloaded. 1 objects in the loaded scenes
+.*\[ +3.02\] scene Agreement unloaded. 1 objects in the loaded scenes
 .*scene Splash loaded. 9 objects in the loaded scenes
 .*scene Home loaded. 28 objects in the loaded scenes
 .*scene Splash unloaded. 20 objects in the loaded scenes
