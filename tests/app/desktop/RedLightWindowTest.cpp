@@ -26,23 +26,8 @@
 namespace ak {
 namespace {
 
-void PushClick(const SDL_Point& at, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
-}
-
-// The middle of an interface element in window coordinates (top-left origin).
-SDL_Point WindowPoint(const RectTransform& rect) {
-    const Canvas* canvas = rect.gameObject().GetComponentInParent<Canvas>();
-    const Rect r = rect.CanvasRect();
-    const Vector2 centre = (r.min + r.size * 0.5f) * canvas->scaleFactor();
-    return {static_cast<int>(centre.x), static_cast<int>(canvas->screenSize().y - centre.y)};
-}
+using test::PushClick;
+using test::WindowPoint;
 
 struct Seen {
     bool panel = false;
@@ -103,7 +88,7 @@ TEST(DesktopWindow, ARedLightRunIsFinedAndAClickOnPayGivesControlBack) {
         seen.walletBefore = MoneyManager::_Instance.Get()->money;
         for (const Button* b : panel->GetComponentsInChildren<Button>()) {
             if (b->gameObject().name() != "PayTicketButton") continue;
-            const SDL_Point at = WindowPoint(*b->gameObject().GetComponent<RectTransform>());
+            const SDL_Point at = WindowPoint(b->gameObject());
             PushClick(at, true);
             PushClick(at, false);
             clickAt = frame;

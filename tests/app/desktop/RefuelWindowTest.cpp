@@ -23,6 +23,9 @@
 namespace ak {
 namespace {
 
+using test::PushClick;
+using test::WindowPoint;
+
 void PushMotion(const SDL_Point& at) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
@@ -30,26 +33,6 @@ void PushMotion(const SDL_Point& at) {
     e.motion.x = at.x;
     e.motion.y = at.y;
     SDL_PushEvent(&e);
-}
-
-void PushClick(const SDL_Point& at, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
-}
-
-// A point of an interface element in window coordinates (top-left origin), `across` of its width
-// from the left, halfway up.
-SDL_Point WindowPoint(const GameObject& object, float across = 0.5f) {
-    const RectTransform& rect = *object.GetComponent<RectTransform>();
-    const Canvas* canvas = object.GetComponentInParent<Canvas>();
-    const Rect r = rect.CanvasRect();
-    const Vector2 at = (r.min + r.size * Vector2(across, 0.5f)) * canvas->scaleFactor();
-    return {static_cast<int>(at.x), static_cast<int>(canvas->screenSize().y - at.y)};
 }
 
 bool Shown(const Ref<GameObject>& object) {

@@ -23,22 +23,8 @@
 namespace ak {
 namespace {
 
-void PushClick(const SDL_Point& at, bool down) {
-    SDL_Event e{};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = at.x;
-    e.button.y = at.y;
-    SDL_PushEvent(&e);
-}
-
-SDL_Point WindowPoint(const RectTransform& rect) {
-    const Canvas* canvas = rect.gameObject().GetComponentInParent<Canvas>();
-    const Rect r = rect.CanvasRect();
-    const Vector2 centre = (r.min + r.size * 0.5f) * canvas->scaleFactor();
-    return {static_cast<int>(centre.x), static_cast<int>(canvas->screenSize().y - centre.y)};
-}
+using test::PushClick;
+using test::WindowPoint;
 
 // The toll drive without its scripted press: the bus stands at the toll gate with the panel up
 // until the mouse pays, then drives on under the risen barrier to the plaza's sign beyond it.
@@ -73,7 +59,7 @@ TEST(DesktopWindow, TheTollPanelIsPaidByAMouseClickAndTheBusDrivesThrough) {
         if (clickAt >= 0 || shownAt < 0 || frame != shownAt + 30) return;
         walletShown = MoneyManager::_Instance.Get()->money;
         const Transform* button = panel->transform().Find("PayTollButton");
-        const SDL_Point at = WindowPoint(*button->gameObject().GetComponent<RectTransform>());
+        const SDL_Point at = WindowPoint(button->gameObject());
         PushClick(at, true);
         PushClick(at, false);
         clickAt = frame;

@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 namespace ak::test {
 
 inline void PushKey(SDL_Scancode key, bool down) {
@@ -21,6 +25,26 @@ inline void PushKey(SDL_Scancode key, bool down) {
     e.key.keysym.scancode = key;
     e.key.keysym.sym = SDL_GetKeyFromScancode(key);
     SDL_PushEvent(&e);
+}
+
+inline void PushClick(const SDL_Point& at, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = at.x;
+    e.button.y = at.y;
+    SDL_PushEvent(&e);
+}
+
+// A point of an interface element in window coordinates (top-left origin), `across` of its width
+// from the left, halfway up.
+inline SDL_Point WindowPoint(const GameObject& object, float across = 0.5f) {
+    const RectTransform& rect = *object.GetComponent<RectTransform>();
+    const Canvas* canvas = object.GetComponentInParent<Canvas>();
+    const Rect r = rect.CanvasRect();
+    const Vector2 at = (r.min + r.size * Vector2(across, 0.5f)) * canvas->scaleFactor();
+    return {static_cast<int>(at.x), static_cast<int>(canvas->screenSize().y - at.y)};
 }
 
 // Keeps the OpenGL driver libraries SDL loaded from being unloaded at shutdown, so that the
