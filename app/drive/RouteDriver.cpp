@@ -492,15 +492,15 @@ float RouteDriver::StopLineSpeed(float s) const {
     const float front = shape_.front;
     const float speed = Bus()->speed() / KMH;
     std::vector<Vector3> heeded;
-    for (const Vector3& line : StopLines::Now()) {
+    for (const StopLines::Line& line : StopLines::Now()) {
         float at = 0.0f;
         if (!OnTheWay(line, at) || at < s + front - 1.0f || at > s + LOOK_AHEAD) continue;
         // A line that comes up too near to stop before, even braking hard, is driven through, as
         // a driver does at a light that has just begun to change (lights offer their line before
         // red for this); one it began to stop for it stops for.
-        const bool before = std::find(heeded_.begin(), heeded_.end(), line) != heeded_.end();
+        const bool before = std::find(heeded_.begin(), heeded_.end(), line.point) != heeded_.end();
         if (!before && at - s - front - 1.0f < speed * speed / (2.0f * NO_RETURN_DECELERATION)) continue;
-        heeded.push_back(line);
+        heeded.push_back(line.point);
         limit = std::min(limit, std::sqrt(2.0f * DECELERATION * std::max(0.0f, at - s - front - 1.0f)));
     }
     heeded_ = std::move(heeded);
@@ -510,11 +510,11 @@ float RouteDriver::StopLineSpeed(float s) const {
 // Whether a stop line lies on the way, and where along it. Each line is looked up from the bus's
 // place: the route's lookup walks on from the last point it found, so one lookup shared by every
 // line of the town went past a near line after a far one (the first trip ran the red light once
-// the gates added theirs).
-bool RouteDriver::OnTheWay(const Vector3& line, float& at) const {
+// the gates added theirs). A line for the other direction is not on the way, however near.
+bool RouteDriver::OnTheWay(const StopLines::Line& line, float& at) const {
     RoadRoute probe = *route_;
-    at = probe.Progress(line);
-    return probe.Offset(line) <= STOP_LINE_REACH;
+    at = probe.Progress(line.point);
+    return probe.Offset(line.point) <= STOP_LINE_REACH && line.Holds(probe.PointAt(at + 1.0f) - probe.PointAt(at - 1.0f));
 }
 
 // Once per wait: a red light or a closed gate explains a pause in the transcript.
@@ -528,7 +528,7 @@ void RouteDriver::SayStopLine(bool standing, float speed) {
 // the way's end, the bus's front within AT_LINE of it (no car fits between).
 bool RouteDriver::AtStopLineOfEnd() const {
     const float front = progress_ + shape_.front;
-    for (const Vector3& line : StopLines::Now()) {
+    for (const StopLines::Line& line : StopLines::Now()) {
         float at = 0.0f;
         if (!OnTheWay(line, at) || std::abs(at - route_->length()) > ARRIVED) continue;
         if (at >= front - 1.0f && at - front < AT_LINE) return true;

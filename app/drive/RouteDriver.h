@@ -24,6 +24,7 @@
 #include "app/drive/RouteStep.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
+#include "game/road/StopLines.h"
 
 namespace ak {
 
@@ -104,7 +105,7 @@ private:
     float CornerSpeed(float s) const;
     float StopLineSpeed(float s) const;
     void SayStopLine(bool standing, float speed);
-    bool OnTheWay(const Vector3& line, float& at) const;
+    bool OnTheWay(const StopLines::Line& line, float& at) const;
     bool AtStopLineOfEnd() const;
     float Steer(const VehicleController& bus) const;
     Outcome StartEngine(InputState& input);

@@ -15,7 +15,7 @@ void StopGate::Start() {
 }
 
 void StopGate::OnEnable() {
-    stopLine_ = StopLines::Add([this](std::vector<Vector3>& points) { AddStopLine(points); });
+    stopLine_ = StopLines::Add([this](std::vector<StopLines::Line>& lines) { AddStopLine(lines); });
 }
 
 void StopGate::OnDisable() { StopLines::Remove(stopLine_); }
@@ -34,7 +34,41 @@ void StopGate::FixedUpdate() {
 }
 
 void StopGate::SenseApproach(const Transform& from) {
-    if (const auto hit = Cast(from.position(), -from.forward(), closeRayLength)) ProcessGate(*hit);
+    constexpr float SIDES[] = {0.0f, APPROACH_SPREAD, -APPROACH_SPREAD};
+    for (const float side : SIDES) {
+        if (const auto hit = Cast(from.position() + from.right() * side, -from.forward(), closeRayLength)) {
+            ProcessGate(*hit);
+            return;
+        }
+    }
+    for (const float side : SIDES) {
+        if (const auto under = Under(from.position() + from.right() * side, from)) {
+            ProcessGate(*under);
+            return;
+        }
+    }
+}
+
+// Whether the vehicle hit has its middle beyond the barrier, through it. Ray 1 also meets the
+// front corner of one that stopped a little past the barrier, off its lane's middle, waiting for
+// it to open: taken for one that had driven through, it closed the barrier as soon as it opened.
+bool StopGate::Beyond(const RaycastHit& hit, const Transform& from) {
+    return glm::dot(hit.root().transform().position() - from.position(), from.forward()) > 0.0f;
+}
+
+// A vehicle that stopped too late, under the closed barrier with its front past a ray's start:
+// the ray starts inside it and misses it, and it waited there for good. Only one whose middle is
+// still before the barrier: the one the barrier has just closed behind is beyond it.
+std::optional<RaycastHit> StopGate::Under(const Vector3& at, const Transform& from) const {
+    constexpr float RADIUS = 0.3f;
+    if (!Physics::CheckSphere(at, RADIUS, vehicleLayers, QueryTriggerInteraction::Ignore)) return std::nullopt;
+    for (Collider* body : Physics::OverlapSphere(at, RADIUS, vehicleLayers, QueryTriggerInteraction::Ignore)) {
+        RaycastHit hit;
+        hit.collider = body;
+        hit.point = at;
+        if (!Beyond(hit, from)) return hit;
+    }
+    return std::nullopt;
 }
 
 void StopGate::SenseDeparture(const Transform& from) {
@@ -46,7 +80,7 @@ void StopGate::SenseDeparture(const Transform& from) {
     const Vector3 ray2 = Quat::AngleAxis(openRayDegree2, transform().forward()) * down;
     const Vector3 origin = from.position();
     if (const auto beyond = Cast(origin, ray1, openRayLength)) {
-        if (!Cast(origin, ray2, openRayLength)) ClosingGate(*beyond);
+        if (!Cast(origin, ray2, openRayLength) && Beyond(*beyond, from)) ClosingGate(*beyond);
     } else {
         CheckingGate();
     }
@@ -89,12 +123,13 @@ void StopGate::MoveGate(const Vector3& to) const {
 // The closed barrier's place on the ground (the middle of what blocks the lane, which for a
 // one-sided arm lies towards its post, away from the other lane): where the barrier stands,
 // since closed it stands at closePos, which Start has not yet recorded when the gate is enabled.
-void StopGate::AddStopLine(std::vector<Vector3>& points) const {
+// It holds the traffic the gate faces.
+void StopGate::AddStopLine(std::vector<StopLines::Line>& lines) const {
     const GameObject* g = gate.Get();
     if (isOpen || !g) return;
-    Vector3 line = g->transform().position();
-    line.y = transform().position().y;
-    points.push_back(line);
+    Vector3 point = g->transform().position();
+    point.y = transform().position().y;
+    lines.push_back({point, StopLines::Facing(transform().forward())});
 }
 
 }  // namespace ak

@@ -1,10 +1,13 @@
 #pragma once
 // A barrier across one lane that senses vehicles with rays from its pivot, in the physics step.
-// Closed, one ray looks back along the lane (the pivot's backward axis): a vehicle in it makes the
-// gate wait a random closeDurationMin..closeDurationMax seconds and then open (the barrier rises
-// OPEN_RISE units). Open, ray 1 looks down at openRayDegree1 towards the far side and ray 2 down
+// Closed, rays look back along the lane (the pivot's backward axis), one down its middle and one
+// APPROACH_SPREAD to either side: a vehicle in them makes the gate wait a random
+// closeDurationMin..closeDurationMax seconds and then open (the barrier rises OPEN_RISE units).
+// The side rays are for a vehicle waiting off the lane's middle, which one ray missed: nothing
+// opened the gate for it, and the lane behind it stood still for good. A vehicle standing under
+// the closed barrier, around a ray's start, opens it too. Open, ray 1 looks down at openRayDegree1 towards the far side and ray 2 down
 // under the barrier (tilted sideways by openRayDegree2): the first step in which ray 1 sees a
-// vehicle that ray 2 does not closes it again. While an opening is pending, sensing is suspended.
+// vehicle that ray 2 does not, and whose middle is beyond the barrier, closes it again. While an opening is pending, sensing is suspended.
 // Rays hit only vehicleLayers and no trigger volumes (a zone is not a vehicle).
 //
 // While it is closed (pending included) the barrier's closed place on the ground is a stop line
@@ -23,12 +26,15 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector.h"
 #include "engine/physics/RaycastHit.h"
+#include "game/road/StopLines.h"
 
 namespace ak {
 
 class StopGate : public Component {
 public:
     static constexpr float OPEN_RISE = 5.0f;  // world units the barrier rises to open
+    // Metres from the lane's middle to each side ray: within a lane, short of the next one.
+    static constexpr float APPROACH_SPREAD = 1.5f;
 
     Ref<GameObject> gate;   // the barrier body, moved between closePos and openPos
     Ref<GameObject> pivot;  // where the rays start, and their reference axes
@@ -79,8 +85,10 @@ private:
     void SenseApproach(const Transform& from);
     void SenseDeparture(const Transform& from);
     std::optional<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, float length) const;
+    std::optional<RaycastHit> Under(const Vector3& at, const Transform& from) const;
+    static bool Beyond(const RaycastHit& hit, const Transform& from);
     void MoveGate(const Vector3& to) const;
-    void AddStopLine(std::vector<Vector3>& points) const;
+    void AddStopLine(std::vector<StopLines::Line>& lines) const;
 
     EventToken stopLine_ = 0;
 };

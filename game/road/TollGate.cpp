@@ -16,6 +16,7 @@ void TollGate::ClosingGate(const RaycastHit& hit) {
         playerExit = true;
         return;
     }
+    if (forBus_) return;
     StopGate::ClosingGate(hit);
 }
 
@@ -43,6 +44,7 @@ void TollGate::CheckingGate() {
 
 void TollGate::PlayerProcess() {
     isProcess = true;
+    forBus_ = true;
     // Once: a bus stopped here again before it left (an AI car closed the barrier in front of it)
     // must not leave a second subscription behind, which would open this gate at the next toll.
     GameManager::OnTollPaymentEnd.Remove(this, &TollGate::OpenGate);
@@ -65,6 +67,7 @@ void TollGate::OpenGate() {
 
 void TollGate::CloseGate() {
     StopGate::CloseGate();
+    forBus_ = false;
     Arm(-1.0f, 1.0f);
 }
 

@@ -8,6 +8,8 @@
 //
 // Only the gate that stopped the bus gives it its control back: a toll gate opening for traffic
 // leaves alone a bus that something else holds (another gate's payment, an open door).
+// Opened on the bus's toll, the barrier stays up until the bus has driven through: a car still
+// beyond it does not drop it in front of the bus, which would be asked the toll again.
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
@@ -42,6 +44,7 @@ private:
     void Arm(float multiplier, float from) const;
 
     bool holdsBus_ = false;  // this gate stopped the bus and has not yet let it go
+    bool forBus_ = false;    // the toll was asked of the bus, which has not yet driven through
 };
 
 }  // namespace ak

@@ -56,7 +56,7 @@ void TrafficLamp::Start() {
 void TrafficLamp::OnEnable() {
     SetCollider(isRed);
     InvokeRepeating("CountDown", TICK_SECONDS, TICK_SECONDS);
-    stopQuery_ = StopLines::Add([this](std::vector<Vector3>& points) { AddStopLines(points); });
+    stopQuery_ = StopLines::Add([this](std::vector<StopLines::Line>& lines) { AddStopLines(lines); });
 }
 
 void TrafficLamp::OnDisable() {
@@ -64,11 +64,11 @@ void TrafficLamp::OnDisable() {
     StopLines::Remove(stopQuery_);
 }
 
-void TrafficLamp::AddStopLines(std::vector<Vector3>& points) const {
+void TrafficLamp::AddStopLines(std::vector<StopLines::Line>& lines) const {
     const bool redComing = isCountDown && canCount && lightDuration <= STOP_AHEAD;
     if (!isRed && !redComing) return;
     for (const Ref<GameObject>& line : stopLines) {
-        if (const GameObject* o = line.Get()) points.push_back(o->transform().position());
+        if (const GameObject* o = line.Get()) lines.push_back({o->transform().position(), StopLines::Facing(o->transform().forward())});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector.h"
+#include "game/road/StopLines.h"
 #include "engine/ui/Text.h"
 
 namespace ak {
@@ -79,7 +80,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void AddStopLines(std::vector<Vector3>& points) const;
+    void AddStopLines(std::vector<StopLines::Line>& lines) const;
 
     EventToken stopQuery_ = 0;
 };

@@ -109,7 +109,7 @@ void TrainGate::SkipTrain() {
 }
 
 void TrainGate::OnEnable() {
-    stopLines_ = StopLines::Add([this](std::vector<Vector3>& points) { AddStopLines(points); });
+    stopLines_ = StopLines::Add([this](std::vector<StopLines::Line>& lines) { AddStopLines(lines); });
 }
 
 void TrainGate::OnDisable() {
@@ -118,15 +118,16 @@ void TrainGate::OnDisable() {
     VideoAdsManager::videoFinish.Remove(this, &TrainGate::SkipTrain);
 }
 
-void TrainGate::AddStopLines(std::vector<Vector3>& points) const {
+// Each barrier holds the traffic driving towards the tracks past it.
+void TrainGate::AddStopLines(std::vector<StopLines::Line>& lines) const {
     if (!closed_) return;
-    const float ground = transform().position().y;
+    const Vector3 tracks = transform().position();
     for (const Ref<GameObject>& body : gate) {
         const GameObject* o = body.Get();
         if (!o) continue;
         Vector3 p = o->transform().position();
-        p.y = ground;
-        points.push_back(p);
+        p.y = tracks.y;
+        lines.push_back({p, StopLines::Facing(tracks - p)});
     }
 }
 

@@ -20,6 +20,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/math/Vector.h"
+#include "game/road/StopLines.h"
 
 namespace ak {
 
@@ -81,7 +82,7 @@ private:
     void EndRun();
     bool Announced() const;
 
-    void AddStopLines(std::vector<Vector3>& points) const;
+    void AddStopLines(std::vector<StopLines::Line>& lines) const;
 
     RoutineHandle closing_;
     bool opening_ = false;  // the opening sequence of this run has started

@@ -151,6 +151,9 @@ void AIWheelDrive::Sense() {
     if (canAvoid && line >= QUEUE_REACH) {
         avoiding = true;
         targetSteerAngle = swerve * maxAngle;
+        // Swerving keeps the throttle and the brake, but in swerve mode only a stop line brakes:
+        // kept once the line had gone, the brake held the car for good.
+        braking = false;
         return;
     }
     targetTorque = 0.0f;
@@ -169,11 +172,13 @@ bool AIWheelDrive::Cast(const Ray* rays, int count, float& swerve) const {
 
 float AIWheelDrive::StopLineDistance() const {
     float nearest = INFINITY;
-    const std::vector<Vector3>& lines = StopLines::Now();
+    const std::vector<StopLines::Line>& lines = StopLines::Now();
     if (lines.empty()) return nearest;
     const Matrix4 toLocal = transform().worldToLocalMatrix();
-    for (const Vector3& line : lines) {
-        const Vector3 local(toLocal * Vector4(line, 1.0f));
+    const Vector3 heading = transform().forward();
+    for (const StopLines::Line& line : lines) {
+        if (!line.Holds(heading)) continue;
+        const Vector3 local(toLocal * Vector4(line.point, 1.0f));
         if (local.z > 0.0f && std::abs(local.x) < STOP_HALF_WIDTH) nearest = std::min(nearest, local.z);
     }
     return nearest;

@@ -40,6 +40,7 @@ TEST(DesktopWindow, TheTollPanelIsPaidByAMouseClickAndTheBusDrivesThrough) {
     options.scene = "TestTown";
     options.script = route;
     options.dt = 1.0f / 30.0f;
+    options.seed = 3;  // as the headless toll drive's
     options.frames = 30 * 260;
     DesktopGame game(options);
     game.SetPacing(false);

@@ -25,8 +25,6 @@ ak_test(NAME test_controls_keys LABEL controls LIBS ak_app SOURCES ${AK_TEST_DIR
 # a mouse click on its pay button lets the bus through the toll gate.
 ak_test(NAME test_toll_keys LABEL rules LIBS ak_app SOURCES ${AK_TEST_DIR}/TollKeysTest.cpp)
 ak_window_test(NAME toll_window LABEL rules TIMEOUT 1800 SOURCES ${AK_TEST_DIR}/TollWindowTest.cpp)
-# Off with the headless toll drive (tests/game/road): the same queue at the gates blocks it.
-set_tests_properties(toll_window PROPERTIES DISABLED TRUE)
 
 # The fuel purchase by keys: the engine button, the slider on the steering axis, buy and close.
 ak_test(NAME test_pump_keys LABEL rules LIBS ak_app SOURCES ${AK_TEST_DIR}/PumpKeysTest.cpp)

@@ -29,7 +29,7 @@ namespace {
 
 constexpr float DT = 1.0f / 30.0f;
 
-long FrameAfter(double seconds) { return static_cast<long>(std::ceil(seconds / DT)); }
+long FrameAfter(double seconds, float dt) { return static_cast<long>(std::ceil(seconds / dt)); }
 
 // The bus's own renderers, not those of the people it carries.
 void ShowBusModel(const VehicleController& bus, bool shown) {
@@ -49,6 +49,7 @@ void ShowParts(const VehicleController& bus, std::initializer_list<const char*> 
 struct Comparison {
     // The first picture at `seconds`, the second three frames later.
     double seconds = 1.0;
+    float dt = DT;  // a scripted drive's times hold for its own step only
     const char* script = nullptr;
     // Called once the window is up (the first frame), and between the two pictures.
     std::function<void(VehicleController&)> setUp = [](VehicleController&) {};
@@ -63,15 +64,15 @@ struct Comparison {
 float Difference(Comparison& c) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ak-look-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    const double times[2] = {c.seconds, c.seconds + 3 * DT};
+    const double times[2] = {c.seconds, c.seconds + 3 * c.dt};
     const std::string paths[2] = {(dir / "before.png").string(), (dir / "after.png").string()};
     Vector3 screen[2]{};
     RunOptions options;
     options.frontEnd = FrontEnd::Desktop;
     options.scene = "TestTown";
     if (c.script) options.script = c.script;
-    options.dt = DT;
-    options.frames = FrameAfter(times[1]) + 2;
+    options.dt = c.dt;
+    options.frames = FrameAfter(times[1], c.dt) + 2;
     for (int i = 0; i < 2; ++i) options.screenshots.push_back({times[i], paths[i]});
     DesktopGame game(options);
     game.SetPacing(false);
@@ -81,10 +82,10 @@ float Difference(Comparison& c) {
         const Camera* camera = Camera::main();
         if (!bus || !camera) return;
         if (frame == 2) c.setUp(*bus);
-        if (frame == FrameAfter(times[0]) + 1) c.change(*bus);
+        if (frame == FrameAfter(times[0], c.dt) + 1) c.change(*bus);
         for (int i = 0; i < 2; ++i) {
             // Before the next frame is stepped the world is as the shot's frame drew it.
-            if (frame != FrameAfter(times[i])) continue;
+            if (frame != FrameAfter(times[i], c.dt)) continue;
             screen[i] = camera->WorldToScreenPoint(bus->transform().TransformPoint(c.point));
             if (i == 0) c.seated = bus->gameObject().GetComponentsInChildren<PassengerBehaviour>().size();
         }
@@ -112,9 +113,11 @@ bool DisplayUp() {
 
 TEST(LookWindow, TheBusIsDrawnWhilePassengersSitInIt) {
     if (!DisplayUp()) GTEST_SKIP() << "no display (run under xvfb-run)";
-    // Driving on from the stop with the passengers seated.
+    // Driving on from the stop with the passengers seated: at the game's own step the first trip
+    // has them seated from 52 s, and on the way to terminal B until 88 s.
     Comparison c;
-    c.seconds = 56.0;
+    c.seconds = 65.0;
+    c.dt = 1.0f / 45.0f;
     c.script = "content/scripts/first-trip.json";
     c.change = [](VehicleController& bus) { ShowBusModel(bus, false); };
     c.point = {0, 1.6f, 0};

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/core/GameManager.h"
 #include "game/infra/GameLayers.h"
@@ -106,12 +107,48 @@ TEST_F(StopGateLane, ACarAtTheClosedBarrierOpensItAfterThreeToFiveSeconds) {
     EXPECT_GT(*std::max_element(waits.begin(), waits.end()) - *std::min_element(waits.begin(), waits.end()), 0.3f);
 }
 
+// Where a waiting vehicle opens the closed barrier: anywhere across its lane, up to and under
+// the barrier, and not from the next lane or from beyond.
+struct ApproachCase {
+    const char* name;
+    float x;  // the vehicle's middle off the lane's middle
+    float z;  // and along the lane
+    bool opens;
+};
+
+class StopGateApproach : public Lane<StopGate>, public ::testing::TestWithParam<ApproachCase> {};
+
+TEST_P(StopGateApproach, OpensForAVehicleWaitingAnywhereInItsLane) {
+    const ApproachCase& c = GetParam();
+    Frames(1);
+    GameObject& car = Vehicle(c.z);
+    car.transform().SetPosition({c.x, 0.0f, c.z});
+    Frames(1);
+    EXPECT_EQ(gate->isProcess, c.opens);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rays, StopGateApproach,
+                         ::testing::Values(ApproachCase{"OnTheLanesMiddle", 0.0f, -4.0f, true},
+                                           ApproachCase{"AMetreAndAHalfToTheRight", 1.5f, -4.0f, true},
+                                           ApproachCase{"TwoMetresToTheLeftBetweenTheLanes", -2.0f, -4.0f, true},
+                                           ApproachCase{"InTheNextLane", 4.0f, -4.0f, false},
+                                           // Its front past the pivot, which is inside it.
+                                           ApproachCase{"StoppedUnderTheBarrier", 0.0f, -0.5f, true},
+                                           // The side ray's start inside it, the middle's beside it.
+                                           ApproachCase{"StoppedUnderTheBarrierOffTheMiddle", 1.6f, -0.5f, true},
+                                           // The one it has just closed behind.
+                                           ApproachCase{"JustThroughUnderTheBarrier", 0.0f, 0.5f, false},
+                                           ApproachCase{"BeyondTheBarrier", 0.0f, 4.0f, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // What the two departure rays see of an open barrier: each place a vehicle can stand.
 struct DepartureCase {
     const char* name;
     float z;       // the vehicle's middle along the lane (none when NAN)
     float height;  // its height
     bool closes;
+    float x = 0.0f;    // its middle off the lane's middle
+    float yaw = 0.0f;  // its heading off the lane's, degrees
 };
 
 class StopGateDeparture : public Lane<StopGate>, public ::testing::TestWithParam<DepartureCase> {};
@@ -119,7 +156,11 @@ class StopGateDeparture : public Lane<StopGate>, public ::testing::TestWithParam
 TEST_P(StopGateDeparture, ClosesOnlyForAVehicleBeyondTheBarrierAndNoLongerUnderIt) {
     const DepartureCase& c = GetParam();
     OpenForACar();
-    if (!std::isnan(c.z)) Vehicle(c.z, c.height);
+    if (!std::isnan(c.z)) {
+        GameObject& car = Vehicle(c.z, c.height);
+        car.transform().SetPosition({c.x, 0.0f, c.z});
+        car.transform().SetRotation(Quat::Euler(0.0f, c.yaw, 0.0f));
+    }
     Frames(3);
     EXPECT_EQ(gate->isOpen, !c.closes);
 }
@@ -132,7 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DepartureCase{"LowTrailerUnderTheBarrier", 1.5f, 0.5f, false},
                       // The pivot inside its body: neither ray sees it.
                       DepartureCase{"CarStoppedUnderTheBarrier", 0.0f, 1.6f, false},
-                      DepartureCase{"StillInFrontOfTheBarrier", -4.0f, 1.6f, false}),
+                      DepartureCase{"StillInFrontOfTheBarrier", -4.0f, 1.6f, false},
+                      // Waiting, a little past the barrier and off the lane's middle: ray 1 alone
+                      // meets its front corner, 0.3 to 0.7 m beyond.
+                      DepartureCase{"WaitingWithItsCornerPastTheBarrier", -0.9f, 1.6f, false, -1.4f, 20.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Closed, and while the opening is pending, the barrier's line on the ground is a stop line;
@@ -140,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StopGateLane, IsAStopLineUntilItHasOpened) {
     Frames(1);
     ASSERT_EQ(StopLines::Now().size(), 1u);
-    EXPECT_LT(glm::length(StopLines::Now()[0] - Vector3(0.0f, 0.0f, 0.0f)), 1e-4f) << "under the pivot, on the ground";
+    EXPECT_LT(glm::length(StopLines::Now()[0].point - Vector3(0.0f, 0.0f, 0.0f)), 1e-4f) << "under the pivot, on the ground";
     GameObject& car = Vehicle(-4.0f);
     Frames(1);
     ASSERT_TRUE(gate->isProcess);

@@ -46,8 +46,8 @@ struct TownCrossingStage : GameFixture {
 
     // The crossing's own stop lines: the town's gates on the north road are stop lines too.
     static bool CrossingClosed() {
-        for (const Vector3& line : StopLines::Now()) {
-            if (std::abs(line.z - TRACK_Z) < 10.0f) return true;
+        for (const StopLines::Line& line : StopLines::Now()) {
+            if (std::abs(line.point.z - TRACK_Z) < 10.0f) return true;
         }
         return false;
     }

@@ -194,9 +194,9 @@ TEST_F(TollRoad, TrafficPassesAfterItsWaitWhileTheBusIsAskedTheToll) {
     EXPECT_TRUE(BusHeld());
 }
 
-// An AI car seen beyond the open barrier closes it, though the bus that paid still stands before
-// it; the bus then triggers a second toll.
-TEST_F(TollRoad, ACarBeyondTheOpenBarrierClosesItAndTheBusPaysAgain) {
+// An AI car seen beyond the barrier opened on the bus's toll leaves it open: the bus that paid
+// still stands before it and would be asked the toll again.
+TEST_F(TollRoad, ACarBeyondTheBarrierOpenedForTheBusLeavesItOpen) {
     BusBefore(EAST_TOLL_X, 1.0f);
     Frames(2);
     Pay();
@@ -206,15 +206,13 @@ TEST_F(TollRoad, ACarBeyondTheOpenBarrierClosesItAndTheBusPaysAgain) {
     AIWheelDrive& car = Car("Traffic/Sedan", {EAST_TOLL_X, 0.0f, 602.0f}, {1.0f, 0.0f, 0.0f});
     car.transform().SetPosition({EAST_TOLL_X + 3.5f, 0.0f, 602.0f});
     Frames(2);
-    EXPECT_EQ(tolls, 2) << "closed by the car, then the bus in the approach ray again";
-    EXPECT_TRUE(TollShown());
-    EXPECT_TRUE(BusHeld());
-    car.gameObject().SetActive(false);  // gone on its way
-    Pay();
-    Frames(1);
     EXPECT_TRUE(eastToll->isOpen);
-    EXPECT_EQ(wallet->money, afterFirst - 500);
-    // Once the bus has gone through, the next toll elsewhere opens only the gate that asked.
+    EXPECT_EQ(tolls, 1);
+    EXPECT_FALSE(BusHeld());
+    EXPECT_EQ(wallet->money, afterFirst);
+    car.gameObject().SetActive(false);  // gone on its way
+    // Once the bus has gone through, the barrier closes, and the next toll elsewhere opens only
+    // the gate that asked.
     vehicle->transform().SetPosition({EAST_TOLL_X + 6.0f, 0.5f, 602.0f});  // its rear just beyond
     Frames(2);
     vehicle->transform().SetPosition({EAST_TOLL_X + 40.0f, 0.5f, 602.0f});
@@ -263,6 +261,17 @@ TEST_P(TollRoadTraffic, ACarWaitsAtTheStopGateAndTheBarrierClosesBehindIt) {
     ASSERT_NE(car.Get(), nullptr);
     EXPECT_FALSE(eastStop->isOpen);
     EXPECT_GT(car.Get()->transform().position().x, EAST_STOP_X);
+}
+
+// A westbound car between the lanes, a metre and a half from the eastbound stop gate's closed barrier,
+// drives past it: the barrier holds the eastbound lane only.
+TEST_F(TollRoad, ACarHeadingTheOtherWayPassesAClosedBarrierBesideIt) {
+    const Ref<AIWheelDrive> car(Car("Traffic/Sedan", {38.0f, 0.0f, 598.0f}, {-1.0f, 0.0f, 0.0f}));
+    car.Get()->transform().SetPosition({38.0f, 0.0f, 600.5f});
+    ASSERT_FALSE(eastStop->isOpen);
+    for (int frame = 0; frame < 50 * 10; ++frame) Frames(1);
+    ASSERT_NE(car.Get(), nullptr);
+    EXPECT_LT(car.Get()->transform().position().x, EAST_STOP_X - 5.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(StopGate, TollRoadTraffic, ::testing::Values("Traffic/Sedan", "Traffic/Hatchback"),

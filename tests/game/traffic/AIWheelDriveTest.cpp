@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
         SenseCase{"BrakeModeMovingBrakes", false, AHEAD, 5, 0, false, 0, true, 0},
         SenseCase{"BrakeModeStandingKeepsReleased", false, AHEAD, 0, 0, false, 0, false, 0},
         SenseCase{"BrakeModeStandingKeepsBraking", false, AHEAD, 0, 0, true, 0, true, 0},
-        SenseCase{"RightSideSwervesLeft", true, SIDE_RIGHT, 5, 0, true, 123, true, -4.5f},
+        // A brake in swerve mode was a stop line's, which is gone: kept, the car stood for good.
+        SenseCase{"RightSideSwervesLeftWithoutTheBrake", true, SIDE_RIGHT, 5, 0, true, 123, false, -4.5f},
         SenseCase{"LeftSideSwervesRight", true, SIDE_LEFT, 5, 0, false, 123, false, 4.5f},
         SenseCase{"FrontRightSwervesLeft", true, FRONT_RIGHT, 5, 0, false, 123, false, -15},
         SenseCase{"FrontLeftSwervesRight", true, FRONT_LEFT, 5, 0, false, 123, false, 15},
