@@ -1,5 +1,6 @@
-// The fuel purchase by keys (a controller presses the same ones: Back is E, A is Return, the
-// left stick is the steering axis, D-pad right is Escape), through the player's controls.
+// The fuel purchase by keys and by the controller, whose buttons press the same keys (Back is E,
+// A is Return, D-pad right is Escape; its left stick is the steering axis), through the player's
+// controls.
 #include <gtest/gtest.h>
 
 #include "app/controls/BusControls.h"
@@ -46,6 +47,28 @@ TEST_F(PumpKeys, EOpensTheSteeringAxisSlidesAndReturnBuys) {
     EXPECT_EQ(wallet->money, before - price);
     Seconds(3);
     EXPECT_NEAR(BusElementAssistant::Fuel(), 50.0f + litres, 1.0f);
+}
+
+// The controller: Back presses the engine button, D-pad right closes, A buys.
+TEST_F(PumpKeys, TheControllersBackOpensDPadRightClosesAndABuys) {
+    Arrived();
+    const int before = wallet->money;
+    PressPad(rt, SDL_CONTROLLER_BUTTON_BACK, DT);
+    ASSERT_TRUE(PanelOpen());
+    PressPad(rt, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, DT);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(wallet->money, before);
+    PressPad(rt, SDL_CONTROLLER_BUTTON_BACK, DT);
+    EXPECT_FALSE(PanelOpen()) << "this press starts the engine";
+    Seconds(3);
+    PressPad(rt, SDL_CONTROLLER_BUTTON_BACK, DT);
+    ASSERT_TRUE(PanelOpen());
+    Keys("0.02 axis Horizontal 1\n0.52 axis Horizontal 0\n", 0.6f);
+    const int price = static_cast<int>(station->price);
+    ASSERT_GT(price, 0);
+    PressPad(rt, SDL_CONTROLLER_BUTTON_A, DT);
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(wallet->money, before - price);
 }
 
 TEST_F(PumpKeys, EscapeClosesThePanelWithoutBuying) {

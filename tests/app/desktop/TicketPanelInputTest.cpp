@@ -12,7 +12,6 @@
 #include "app/GameSetup.h"
 #include "app/drive/ScriptedDrive.h"
 #include "app/headless/ScratchDataFolder.h"
-#include "app/input/GameController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
@@ -20,6 +19,7 @@
 #include "game/core/MoneyManager.h"
 #include "game/ui/UIManager.h"
 #include "packages/vehicle/VehicleController.h"
+#include "tests/app/desktop/KeyScript.h"
 
 namespace ak::test {
 namespace {
@@ -37,11 +37,7 @@ void PressOnce(Press how, InputState& input, bool down) {
         }
         return;
     }
-    SDL_Event e{};
-    e.type = down ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP;
-    e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
-    GameController pad;
-    pad.Handle(e, input);
+    FeedPadButton(SDL_CONTROLLER_BUTTON_A, down);
 }
 
 class TicketPanelInput : public ::testing::TestWithParam<Press> {};
