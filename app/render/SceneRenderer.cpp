@@ -80,22 +80,28 @@ Vector3 HazeColor() {
     return settings.fog ? Rgb(settings.fogColor) : Horizon();
 }
 
-std::string LitSource(const char* body, bool localLights) {
-    return std::string("#version 330 core\n#define LOCAL_LIGHTS ") + (localLights ? "1" : "0") + "\n" + body;
+std::string LitSource(const char* body, bool localLights, bool textured, bool shadowed) {
+    const auto define = [](const char* name, bool on) { return std::string("#define ") + name + (on ? " 1\n" : " 0\n"); };
+    return "#version 330 core\n" + define("LOCAL_LIGHTS", localLights) + define("TEXTURED", textured) +
+           define("SHADOWED", shadowed) + body;
 }
 
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(LitSource(shaders::LIT_VS, false).c_str(), LitSource(shaders::LIT_FS, false).c_str()),
-      litLocal_(LitSource(shaders::LIT_VS, true).c_str(), LitSource(shaders::LIT_FS, true).c_str()),
-      depth_(shaders::DEPTH_VS, shaders::DEPTH_FS),
+    : depth_(shaders::DEPTH_VS, shaders::DEPTH_FS),
       color_(shaders::COLOR_VS, shaders::COLOR_FS),
       sky_(shaders::SKY_VS, shaders::SKY_FS),
       flash_(shaders::SKY_VS, shaders::FLASH_FS),
       shadowMap_(SHADOW_SIZE, SHADOW_SIZE, false),
       staticShadows_(SHADOW_SIZE, SHADOW_SIZE, false),
       mirror_(MIRROR_WIDTH, MIRROR_HEIGHT, true) {
+    for (int v = 0; v < LIT_VARIANTS; ++v) {
+        const bool local = v & LIT_LOCAL, textured = v & LIT_TEXTURED, shadowed = v & LIT_SHADOWED;
+        lit_[static_cast<std::size_t>(v)] =
+            std::make_unique<GlProgram>(LitSource(shaders::LIT_VS, local, textured, shadowed).c_str(),
+                                        LitSource(shaders::LIT_FS, local, textured, shadowed).c_str());
+    }
     glGenVertexArrays(1, &skyVao_);
     glGenBuffers(1, &instanceBuffer_);
 }
@@ -291,6 +297,7 @@ void SceneRenderer::DrawShadows(const Camera& camera) {
                                                      std::round(origin.y / texel) * texel - origin.y, 0.0f)) * view;
         const Matrix4 proj = glm::orthoRH_NO(-SHADOW_RADIUS, SHADOW_RADIUS, -SHADOW_RADIUS, SHADOW_RADIUS, 0.0f, SHADOW_DEPTH);
         shadowViewProj_ = proj * view;
+        shadowFrustum_ = Frustum(shadowViewProj_);
         const Matrix4 toTexture = glm::translate(Matrix4(1.0f), Vector3(0.5f)) * glm::scale(Matrix4(1.0f), Vector3(0.5f));
         shadowMatrix_ = toTexture * shadowViewProj_;
         staticShadows_.Bind();
@@ -342,7 +349,7 @@ void SceneRenderer::SetUpLit(const View& view) {
         dir.push_back(d.direction);
         color.push_back(d.color);
     }
-    for (const GlProgram* p : {&litLocal_, &lit_}) {
+    for (const std::unique_ptr<GlProgram>& p : lit_) {
         p->Use();
         p->Set("uViewProj", view.viewProj);
         p->Set("uShadowMatrix", shadowMatrix_);
@@ -355,33 +362,42 @@ void SceneRenderer::SetUpLit(const View& view) {
         p->Set("uHaze", Vector2(view.reach * HAZE_START, view.reach));
         p->Set("uTex", TEXTURE_UNIT);
         p->Set("uShadowMap", SHADOW_UNIT);
-        p->Set("uShadows", shadows_ ? 1 : 0);
         p->Set("uDirCount", static_cast<int>(suns.size()));
         if (!suns.empty()) {
             glUniform3fv(p->Location("uDirDir"), static_cast<GLsizei>(dir.size()), &dir[0].x);
             glUniform3fv(p->Location("uDirColor"), static_cast<GLsizei>(color.size()), &color[0].x);
         }
     }
-    program_ = &lit_;
+    program_ = -1;
     glActiveTexture(GL_TEXTURE0 + SHADOW_UNIT);
     glBindTexture(GL_TEXTURE_2D, shadowMap_.depth());
     glActiveTexture(GL_TEXTURE0 + TEXTURE_UNIT);
-    lastNearest_.assign(1, -1);  // matches no selection, so the first draw sets its lights
+    // Matches no selection, so each variant's first draw sets its lights.
+    for (std::vector<int>& last : lastNearest_) last.assign(1, -1);
+}
+
+bool SceneRenderer::Textured(const Material* m) {
+    return (mirrorLive_ && IsMirror(m)) || (m && textures_.Find(m->mainTexture()));
 }
 
 bool SceneRenderer::UseProgramFor(const DrawItem& item) {
     lights_.Nearest(item.bounds, nearest_);
-    const GlProgram* wanted = nearest_.empty() && !item.ground ? &lit_ : &litLocal_;
+    const bool local = !nearest_.empty() || item.ground;
+    const bool shadowed = shadows_ && shadowFrustum_.Intersects(item.bounds);
+    const int wanted = (local ? LIT_LOCAL : 0) | (Textured(item.material) ? LIT_TEXTURED : 0) | (shadowed ? LIT_SHADOWED : 0);
     if (wanted == program_) return false;
     program_ = wanted;
-    program_->Use();
+    lit_[static_cast<std::size_t>(program_)]->Use();
     return true;
 }
 
 void SceneRenderer::SetLocalLights() {
-    if (program_ != &litLocal_ || nearest_ == lastNearest_) return;
-    lastNearest_ = nearest_;
-    litLocal_.Set("uPointCount", static_cast<int>(nearest_.size()));
+    if (!(program_ & LIT_LOCAL)) return;
+    const GlProgram& litLocal = *lit_[static_cast<std::size_t>(program_)];
+    std::vector<int>& last = lastNearest_[static_cast<std::size_t>(program_)];
+    if (nearest_ == last) return;
+    last = nearest_;
+    litLocal.Set("uPointCount", static_cast<int>(nearest_.size()));
     if (nearest_.empty()) return;
     Vector3 pos[FrameLights::MAX_PER_DRAW], dir[FrameLights::MAX_PER_DRAW], color[FrameLights::MAX_PER_DRAW];
     float range[FrameLights::MAX_PER_DRAW], cone[FrameLights::MAX_PER_DRAW];
@@ -394,29 +410,27 @@ void SceneRenderer::SetLocalLights() {
         cone[i] = l.cosCone;
     }
     const auto n = static_cast<GLsizei>(nearest_.size());
-    glUniform3fv(litLocal_.Location("uPointPos"), n, &pos[0].x);
-    glUniform3fv(litLocal_.Location("uPointDir"), n, &dir[0].x);
-    glUniform3fv(litLocal_.Location("uPointColor"), n, &color[0].x);
-    glUniform1fv(litLocal_.Location("uPointRange"), n, range);
-    glUniform1fv(litLocal_.Location("uPointCone"), n, cone);
+    glUniform3fv(litLocal.Location("uPointPos"), n, &pos[0].x);
+    glUniform3fv(litLocal.Location("uPointDir"), n, &dir[0].x);
+    glUniform3fv(litLocal.Location("uPointColor"), n, &color[0].x);
+    glUniform1fv(litLocal.Location("uPointRange"), n, range);
+    glUniform1fv(litLocal.Location("uPointCone"), n, cone);
 }
 
 void SceneRenderer::SetMaterial(const DrawItem& item) {
-    const GlProgram& p = *program_;
+    const GlProgram& p = *lit_[static_cast<std::size_t>(program_)];
     const Material* m = item.material;
     const bool coloured = m && m->HasProperty("_Color");
     p.Set("uColor", coloured ? m->color() : Color::White());
-    if (&p == &litLocal_) p.Set("uGround", item.ground ? 1 : 0);
+    if (program_ & LIT_LOCAL) p.Set("uGround", item.ground ? 1 : 0);
     p.Set("uEmission", Emission(m));
     if (mirrorLive_ && IsMirror(m)) {
         p.Set("uColor", Color::White());
-        p.Set("uHasTex", 1);
         glBindTexture(GL_TEXTURE_2D, mirror_.color());
         p.Set("uTexOffset", Vector2(0.0f));
         return;
     }
     const GlTexture* texture = m ? textures_.Find(m->mainTexture()) : nullptr;
-    p.Set("uHasTex", texture ? 1 : 0);
     if (!texture) return;
     glBindTexture(GL_TEXTURE_2D, texture->id());
     p.Set("uTexOffset", m->mainTextureOffset());

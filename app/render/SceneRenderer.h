@@ -15,6 +15,7 @@
 // the camera, or streaks along their velocity when their system says so (rain). A mirror surface ("_Mirror") near the eye shows
 // the road behind, drawn first into a small texture from the glass looking back.
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,8 @@ private:
     void DrawSurfaces(const View& view);
     void SetUpLit(const View& view);
     void SetMaterial(const DrawItem& item);
+    // A texture to sample for the material: its main texture, or the live mirror view.
+    bool Textured(const Material* m);
     // Picks the program for the item (its local lights chosen into nearest_); true when it changed.
     bool UseProgramFor(const DrawItem& item);
     void SetLocalLights();
@@ -103,9 +106,12 @@ private:
     // The render settings' flash (lightning) over the drawn scene.
     void DrawFlash();
 
-    GlProgram lit_;       // without local lights
-    GlProgram litLocal_;  // with the point and spot lights that reach a draw
-    const GlProgram* program_ = &lit_;
+    // The surface program's variants by the LIT_* bits: with the point and spot lights that
+    // reach a draw, with a texture, with the sun's shadow map.
+    static constexpr int LIT_LOCAL = 1, LIT_TEXTURED = 2, LIT_SHADOWED = 4, LIT_VARIANTS = 8;
+    std::array<std::unique_ptr<GlProgram>, LIT_VARIANTS> lit_;
+    std::array<std::vector<int>, LIT_VARIANTS> lastNearest_;  // the local lights last set on each
+    int program_ = -1;  // the variant in use; -1 before the first draw of a pass
     GlProgram depth_;
     GlProgram color_;
     GlProgram sky_;
@@ -129,13 +135,13 @@ private:
     bool mirrorLive_ = false;  // mirror_ holds this frame's rear view
     Matrix4 shadowViewProj_{1.0f};
     Matrix4 shadowMatrix_{1.0f};
+    Frustum shadowFrustum_{Matrix4(1.0f)};  // what the shadow map covers
     bool shadows_ = false;
     TextureLibrary textures_{"textures", TextureWrap::Repeat, TextureLibrary::Source::CodeDrawnFirst};
     ColorGeometry stream_;
     std::vector<StandIn> standIns_;
     std::vector<const DrawItem*> visible_;
     std::vector<int> nearest_;
-    std::vector<int> lastNearest_;
     bool debugView_ = false;
     int drawCalls_ = 0;
     long vertices_ = 0;

@@ -10,8 +10,11 @@ namespace ak::shaders {
 // sun's shadow, the texture, emission, fog and the haze at the end of the view are per pixel,
 // and so are the point and spot lights chosen for the draw in the LOCAL_LIGHTS variant (drawn
 // only where such a light reaches: the plain one carries no world position or normal at all).
-// Untextured ground is drawn with the LOCAL_LIGHTS variant too. Both sources go after a
-// "#version 330 core" and a "#define LOCAL_LIGHTS 0|1" line.
+// Untextured ground is drawn with the LOCAL_LIGHTS variant too. llvmpipe pays for each texture
+// lookup on every pixel, whichever way a branch goes, so the texture (TEXTURED) and the sun's
+// shadow map (SHADOWED) are variants too: a draw without a texture, or wholly outside the
+// shadowed square, samples neither. Both sources go after a "#version 330 core" line and
+// "#define LOCAL_LIGHTS 0|1", "#define TEXTURED 0|1" and "#define SHADOWED 0|1" lines.
 inline constexpr const char* LIT_VS = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -28,9 +31,13 @@ uniform int uDirCount;
 uniform vec3 uDirDir[4];
 uniform vec3 uDirColor[4];
 uniform vec3 uCameraForward;
+#if TEXTURED
 out vec2 vUv;
+#endif
 out vec4 vColor;
+#if SHADOWED
 out vec3 vShadow;
+#endif
 out vec3 vLight;    // ambient, sky and unshadowed light
 out vec4 vSunDepth;  // the sun's light where nothing shades it; the depth ahead of the eye
 #if LOCAL_LIGHTS
@@ -58,9 +65,13 @@ void main() {
     // Depth, not distance: it is linear over a triangle, so a large ground plane whose corners
     // are all far away still reads near where it is near.
     vSunDepth = vec4(sun, dot(-toCam, uCameraForward));
+#if TEXTURED
     vUv = aUv;
+#endif
     vColor = aColor * aInstanceColor;
+#if SHADOWED
     vShadow = (uShadowMatrix * w).xyz;
+#endif
 #if LOCAL_LIGHTS
     vWorld = w.xyz;
     vNormal = n;
@@ -69,9 +80,13 @@ void main() {
 })";
 
 inline constexpr const char* LIT_FS = R"(
+#if TEXTURED
 in vec2 vUv;
+#endif
 in vec4 vColor;
+#if SHADOWED
 in vec3 vShadow;
+#endif
 in vec3 vLight;
 in vec4 vSunDepth;
 #if LOCAL_LIGHTS
@@ -85,11 +100,13 @@ uniform float uPointRange[8];
 uniform float uPointCone[8];
 #endif
 uniform vec4 uColor;
-uniform int uShadows;
+#if SHADOWED
 uniform sampler2DShadow uShadowMap;
-uniform int uHasTex;
+#endif
+#if TEXTURED
 uniform sampler2D uTex;
 uniform vec2 uTexOffset;
+#endif
 uniform vec3 uEmission;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
@@ -104,15 +121,20 @@ float GroundPattern(vec3 p) {
     return 1.0 - mod(tile.x + tile.y, 2.0) * 0.12;
 }
 #endif
+#if SHADOWED
 float Sunlit() {
     vec3 p = vShadow;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     return texture(uShadowMap, vec3(p.xy, p.z - 0.0015));
 }
+#endif
 void main() {
     vec3 light = vLight;
-    if (uShadows != 0) light += vSunDepth.rgb * Sunlit();
-    else light += vSunDepth.rgb;
+#if SHADOWED
+    light += vSunDepth.rgb * Sunlit();
+#else
+    light += vSunDepth.rgb;
+#endif
 #if LOCAL_LIGHTS
     if (uPointCount > 0) {
         vec3 n = normalize(vNormal);
@@ -127,7 +149,11 @@ void main() {
     }
 #endif
     vec4 base = uColor * vColor;
-    vec4 texel = uHasTex != 0 ? texture(uTex, vUv + uTexOffset) : vec4(1.0);
+#if TEXTURED
+    vec4 texel = texture(uTex, vUv + uTexOffset);
+#else
+    vec4 texel = vec4(1.0);
+#endif
     base *= texel;
 #if LOCAL_LIGHTS
     if (uGround != 0) base.rgb *= GroundPattern(vWorld);
