@@ -42,6 +42,19 @@ void TollGate::CheckingGate() {
     hasPassed = true;
 }
 
+void TollGate::FixedUpdate() {
+    const GameObject* p = pivot.Get();
+    if (p && isOpen && !isProcess && !forBus_) {
+        const auto seen = Approaching(p->transform());
+        if (seen && IsPlayer(*seen)) {
+            CloseGate();
+            ProcessGate(*seen);
+            return;
+        }
+    }
+    StopGate::FixedUpdate();
+}
+
 void TollGate::PlayerProcess() {
     isProcess = true;
     forBus_ = true;
