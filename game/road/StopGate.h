@@ -5,10 +5,11 @@
 // closeDurationMin..closeDurationMax seconds and then open (the barrier rises OPEN_RISE units).
 // The side rays are for a vehicle waiting off the lane's middle, which one ray missed: nothing
 // opened the gate for it, and the lane behind it stood still for good. A vehicle standing under
-// the closed barrier, around a ray's start, opens it too. Open, ray 1 looks down at openRayDegree1 towards the far side and ray 2 down
-// under the barrier (tilted sideways by openRayDegree2): the first step in which ray 1 sees a
-// vehicle that ray 2 does not, and whose middle is beyond the barrier, closes it again; not one
-// that stood there as it rose. While an opening is pending, sensing is suspended.
+// the closed barrier, around a ray's start, opens it too. Open, ray 1 looks down at
+// openRayDegree1 towards the far side and ray 2 down under the barrier (tilted sideways by
+// openRayDegree2): the first step in which ray 1 sees a vehicle that ray 2 does not, and whose
+// middle is beyond the barrier, closes it again; not one that stood there as it rose. While an
+// opening is pending, sensing is suspended.
 // Rays hit only vehicleLayers and no trigger volumes (a zone is not a vehicle).
 //
 // While it is closed (pending included) the barrier's closed place on the ground is a stop line

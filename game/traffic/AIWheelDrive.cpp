@@ -117,7 +117,7 @@ void AIWheelDrive::Start() {
 }
 
 // Whichever road the car takes back to the pool, a removal it had scheduled goes with it, and
-// its next life starts its standing time afresh.
+// its next life starts its time on the way afresh.
 void AIWheelDrive::OnDisable() {
     CancelRecycle();
     headingForSeconds_ = 0.0f;

@@ -8,9 +8,10 @@
 // wheels. A car that has reached no waypoint in STUCK_SECONDS gives up and goes back to the pool
 // as a removal does: cars that block each other (at a corner, a gate, the bus) clear within that
 // time instead of standing for good, and the spawners put a car in its place elsewhere. Not
-// "has not moved": a swerving car shoving another one round turns them both a little for ever. Cars come from the traffic manager's pool and go back to it through Recycling, or all
-// together through the manager's bulk recycling; a removal still pending when the car goes back
-// by another road is dropped, so it never reaches the car's next life.
+// "has not moved": a swerving car shoving another one round turns them both a little for ever.
+// Cars come from the traffic manager's pool and go back to it through Recycling, or all together
+// through the manager's bulk recycling; a removal still pending when the car goes back by another
+// road is dropped, so it never reaches the car's next life.
 
 #include <cstdint>
 #include <vector>
