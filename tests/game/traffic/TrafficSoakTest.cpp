@@ -24,7 +24,8 @@ namespace {
 
 constexpr float DT = 1.0f / 45.0f;
 constexpr int MINUTES = 30;
-constexpr int FRAMES_A_MINUTE = 45 * 60;
+constexpr int FRAMES_A_SECOND = 45;
+constexpr int FRAMES_A_MINUTE = FRAMES_A_SECOND * 60;
 constexpr float STUCK_LIMIT = 60.0f;
 constexpr float MOVED = 1.0f;  // metres that count as moving on
 
@@ -50,15 +51,15 @@ std::vector<AIWheelDrive*> Cars(Runtime& rt) {
     return cars;
 }
 
-// Each car's standing time, kept per object: a car back in the pool drops out, and its next
-// life starts afresh.
+// Each car's standing time, kept per object and looked at once a second (a look walks the whole
+// town): a car back in the pool drops out, and its next life starts afresh.
 void Watch(Runtime& rt, std::map<const AIWheelDrive*, Standing>& standing, SoakResult& result) {
     std::map<const AIWheelDrive*, Standing> now;
     for (const AIWheelDrive* car : Cars(rt)) {
         const Vector3 at = car->transform().position();
         const auto was = standing.find(car);
         Standing s{at, 0.0f};
-        if (was != standing.end() && Vec3::Distance(at, was->second.at) < MOVED) s = {was->second.at, was->second.seconds + DT};
+        if (was != standing.end() && Vec3::Distance(at, was->second.at) < MOVED) s = {was->second.at, was->second.seconds + 1.0f};
         result.longestStanding = std::max(result.longestStanding, s.seconds);
         now[car] = s;
     }
@@ -86,7 +87,7 @@ SoakResult Soak() {
     for (int minute = 0; minute < MINUTES; ++minute) {
         for (int frame = 0; frame < FRAMES_A_MINUTE; ++frame) {
             rt.Tick(DT);
-            Watch(rt, standing, result);
+            if ((frame + 1) % FRAMES_A_SECOND == 0) Watch(rt, standing, result);
         }
         result.objects.push_back(rt.registry().LiveCount());
         result.cars.push_back(static_cast<int>(Cars(rt).size()));
