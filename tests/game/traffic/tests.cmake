@@ -13,4 +13,5 @@ ak_test(NAME test_traffic_hardening LABEL hardening SOURCES
   ${AK_TEST_DIR}/TestTownTrafficTest.cpp)
 ak_test(NAME test_raycast_vehicles LABEL ai-vehicles SOURCES
   ${AK_TEST_DIR}/SimpleAITest.cpp
+  ${AK_TEST_DIR}/SimpleAISpawnerTest.cpp
   ${AK_TEST_DIR}/VarkoAI2Test.cpp)
