@@ -93,7 +93,10 @@ TEST(RaycastStreet, RunsOnlyWhileTheBusIsNear) {
     ASSERT_NE(SceneManager::LoadScene("TestTown"), nullptr);
     auto wheelCars = [] {
         int n = 0;
-        for (GameObject* root : LoadedRoots()) n += static_cast<int>(root->GetComponentsInChildren<AIWheelDrive>().size());
+        for (GameObject* root : LoadedRoots()) {
+            const std::vector<AIWheelDrive*> cars = root->GetComponentsInChildren<AIWheelDrive>();
+            n += static_cast<int>(cars.size());
+        }
         return n;
     };
     const AIManager* manager = AIManager::_Instance.Get();
