@@ -93,8 +93,9 @@ TEST(RaycastStreet, RunsOnlyWhileTheBusIsNear) {
     ASSERT_NE(SceneManager::LoadScene("TestTown"), nullptr);
     auto wheelCars = [] {
         int n = 0;
+        std::vector<AIWheelDrive*> cars;
         for (GameObject* root : LoadedRoots()) {
-            const std::vector<AIWheelDrive*> cars = root->GetComponentsInChildren<AIWheelDrive>();
+            root->GetComponentsInChildren(cars);
             n += static_cast<int>(cars.size());
         }
         return n;
