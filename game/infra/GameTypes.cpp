@@ -52,12 +52,16 @@
 #include "game/traffic/AIManager.h"
 #include "game/traffic/AISpawner.h"
 #include "game/traffic/AISpawner2.h"
+#include "game/traffic/AIWheel.h"
 #include "game/traffic/AIWheelDrive.h"
 #include "game/traffic/LaneBuilder.h"
 #include "game/traffic/PlayerDetector.h"
+#include "game/traffic/SimpleAI.h"
+#include "game/traffic/SimpleAISpawner.h"
 #include "game/traffic/SpawnCheck.h"
 #include "game/traffic/SpawnSphere.h"
 #include "game/traffic/SpawnPoint.h"
+#include "game/traffic/VarkoAI2.h"
 #include "game/traffic/Waypoint.h"
 #include "game/traffic/WaypointAlter.h"
 #include "game/traffic/WaypointLine.h"
@@ -126,6 +130,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SpawnPoint>();
     TypeRegistry::Register<WheelDrive>();
     TypeRegistry::Register<AIWheelDrive>();
+    TypeRegistry::Register<SimpleAI>();
+    TypeRegistry::Register<AIWheel>();
+    TypeRegistry::Register<SimpleAISpawner>();
+    TypeRegistry::Register<VarkoAI2>();
     TypeRegistry::Register<SpawnCheck>();
     TypeRegistry::Register<AISpawner>();
     TypeRegistry::Register<AISpawner2>();
