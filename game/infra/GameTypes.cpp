@@ -53,6 +53,8 @@
 #include "game/traffic/AISpawner.h"
 #include "game/traffic/AISpawner2.h"
 #include "game/traffic/AIWheelDrive.h"
+#include "game/traffic/VarkoAI.h"
+#include "game/traffic/VarkoBusAI.h"
 #include "game/traffic/LaneBuilder.h"
 #include "game/traffic/PlayerDetector.h"
 #include "game/traffic/SpawnCheck.h"
@@ -126,6 +128,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SpawnPoint>();
     TypeRegistry::Register<WheelDrive>();
     TypeRegistry::Register<AIWheelDrive>();
+    TypeRegistry::Register<VarkoAI>();
+    TypeRegistry::Register<VarkoBusAI>();
     TypeRegistry::Register<SpawnCheck>();
     TypeRegistry::Register<AISpawner>();
     TypeRegistry::Register<AISpawner2>();
