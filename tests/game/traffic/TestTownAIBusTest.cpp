@@ -32,6 +32,11 @@ struct TestTownAIBuses : GameFixture, ::testing::Test {
     void SetUp() override {
         RegisterGameTypes();
         ASSERT_NE(SceneManager::LoadScene("TestTown"), nullptr);
+        // The town's AI buses are off until the traffic queues at its gates and terminal clear
+        // in every scripted drive (docs/traffic-and-passengers.md); switched on as a scene would.
+        for (GameObject* root : LoadedRoots()) {
+            if (root->name() == "AIBuses") root->SetActive(true);
+        }
         for (GameObject* root : LoadedRoots()) {
             for (VarkoBusAI* ai : root->GetComponentsInChildren<VarkoBusAI>()) trips.push_back({ai});
         }
