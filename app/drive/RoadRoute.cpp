@@ -175,12 +175,14 @@ Vector3 RoadRoute::PointAt(float s) const {
     return points_[i - 1] + (points_[i] - points_[i - 1]) * t;
 }
 
-float RoadRoute::Progress(const Vector3& p) {
+float RoadRoute::Progress(const Vector3& p) { return ProgressNear(p, segment_, segment_); }
+
+float RoadRoute::ProgressNear(const Vector3& p, std::size_t from, std::size_t& link) const {
     constexpr std::size_t LOOK = 3;  // links ahead that may hold the nearest point
     float best = std::numeric_limits<float>::infinity();
-    std::size_t bestSegment = segment_;
-    const std::size_t first = segment_ > 0 ? segment_ - 1 : 0;
-    const std::size_t last = std::min(segment_ + LOOK, points_.size() - 2);
+    std::size_t bestSegment = from;
+    const std::size_t first = from > 0 ? from - 1 : 0;
+    const std::size_t last = std::min(from + LOOK, points_.size() - 2);
     for (std::size_t i = first; i <= last; ++i) {
         const float d = DistanceToSegment(points_[i], points_[i + 1], p);
         if (d < best - 1e-4f) {
@@ -188,12 +190,16 @@ float RoadRoute::Progress(const Vector3& p) {
             bestSegment = i;
         }
     }
-    segment_ = bestSegment;
-    const Vector3& a = points_[segment_];
-    const Vector3& b = points_[segment_ + 1];
-    return lengths_[segment_] + Fraction(a, b, p) * (lengths_[segment_ + 1] - lengths_[segment_]);
+    link = bestSegment;
+    const Vector3& a = points_[link];
+    const Vector3& b = points_[link + 1];
+    return lengths_[link] + Fraction(a, b, p) * (lengths_[link + 1] - lengths_[link]);
 }
 
-float RoadRoute::Offset(const Vector3& p) const { return DistanceToSegment(points_[segment_], points_[segment_ + 1], p); }
+float RoadRoute::Offset(const Vector3& p) const { return OffsetAt(p, segment_); }
+
+float RoadRoute::OffsetAt(const Vector3& p, std::size_t link) const {
+    return DistanceToSegment(points_[link], points_[link + 1], p);
+}
 
 }  // namespace ak

@@ -42,9 +42,14 @@ public:
     float Progress(const Vector3& p);
     // Sideways distance from `p` to the route around the last answer.
     float Offset(const Vector3& p) const;
+    // Progress looked up around the last answer without moving on from it: `link` gets the link
+    // `p` lies along, for OffsetAt.
+    float ProgressNear(const Vector3& p, std::size_t& link) const { return ProgressNear(p, segment_, link); }
+    float OffsetAt(const Vector3& p, std::size_t link) const;
 
 private:
     explicit RoadRoute(std::vector<Vector3> points);
+    float ProgressNear(const Vector3& p, std::size_t from, std::size_t& link) const;
 
     std::vector<Vector3> points_;
     std::vector<float> lengths_;

@@ -512,9 +512,10 @@ float RouteDriver::StopLineSpeed(float s) const {
 // line of the town went past a near line after a far one (the first trip ran the red light once
 // the gates added theirs). A line for the other direction is not on the way, however near.
 bool RouteDriver::OnTheWay(const StopLines::Line& line, float& at) const {
-    RoadRoute probe = *route_;
-    at = probe.Progress(line.point);
-    return probe.Offset(line.point) <= STOP_LINE_REACH && line.Holds(probe.PointAt(at + 1.0f) - probe.PointAt(at - 1.0f));
+    std::size_t link = 0;
+    at = route_->ProgressNear(line.point, link);
+    return route_->OffsetAt(line.point, link) <= STOP_LINE_REACH &&
+           line.Holds(route_->PointAt(at + 1.0f) - route_->PointAt(at - 1.0f));
 }
 
 // Once per wait: a red light or a closed gate explains a pause in the transcript.

@@ -52,14 +52,18 @@
 #include "game/traffic/AIManager.h"
 #include "game/traffic/AISpawner.h"
 #include "game/traffic/AISpawner2.h"
+#include "game/traffic/AIWheel.h"
 #include "game/traffic/AIWheelDrive.h"
 #include "game/traffic/VarkoAI.h"
 #include "game/traffic/VarkoBusAI.h"
 #include "game/traffic/LaneBuilder.h"
 #include "game/traffic/PlayerDetector.h"
+#include "game/traffic/SimpleAI.h"
+#include "game/traffic/SimpleAISpawner.h"
 #include "game/traffic/SpawnCheck.h"
 #include "game/traffic/SpawnSphere.h"
 #include "game/traffic/SpawnPoint.h"
+#include "game/traffic/VarkoAI2.h"
 #include "game/traffic/Waypoint.h"
 #include "game/traffic/WaypointAlter.h"
 #include "game/traffic/WaypointLine.h"
@@ -130,6 +134,10 @@ void RegisterGameTypes() {
     TypeRegistry::Register<AIWheelDrive>();
     TypeRegistry::Register<VarkoAI>();
     TypeRegistry::Register<VarkoBusAI>();
+    TypeRegistry::Register<SimpleAI>();
+    TypeRegistry::Register<AIWheel>();
+    TypeRegistry::Register<SimpleAISpawner>();
+    TypeRegistry::Register<VarkoAI2>();
     TypeRegistry::Register<SpawnCheck>();
     TypeRegistry::Register<AISpawner>();
     TypeRegistry::Register<AISpawner2>();

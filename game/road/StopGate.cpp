@@ -34,19 +34,18 @@ void StopGate::FixedUpdate() {
 }
 
 void StopGate::SenseApproach(const Transform& from) {
+    if (const auto hit = Approaching(from)) ProcessGate(*hit);
+}
+
+std::optional<RaycastHit> StopGate::Approaching(const Transform& from) const {
     constexpr float SIDES[] = {0.0f, APPROACH_SPREAD, -APPROACH_SPREAD};
     for (const float side : SIDES) {
-        if (const auto hit = Cast(from.position() + from.right() * side, -from.forward(), closeRayLength)) {
-            ProcessGate(*hit);
-            return;
-        }
+        if (auto hit = Cast(from.position() + from.right() * side, -from.forward(), closeRayLength)) return hit;
     }
     for (const float side : SIDES) {
-        if (const auto under = Under(from.position() + from.right() * side, from)) {
-            ProcessGate(*under);
-            return;
-        }
+        if (auto under = Under(from.position() + from.right() * side, from)) return under;
     }
+    return std::nullopt;
 }
 
 // Whether the vehicle hit has its middle beyond the barrier, through it. Ray 1 also meets the
@@ -71,16 +70,19 @@ std::optional<RaycastHit> StopGate::Under(const Vector3& at, const Transform& fr
     return std::nullopt;
 }
 
+// Tilted about the left axis, so that a positive angle leans towards the far side: with the
+// barrier and its pivot facing the way traffic drives, the defaults look beyond the barrier.
+Vector3 StopGate::Ray1(const Transform& from) const {
+    return Quat::AngleAxis(openRayDegree1, -transform().right()) * from.TransformDirection(Vec3::Down);
+}
+
 void StopGate::SenseDeparture(const Transform& from) {
     hasPassed = false;
-    const Vector3 down = from.TransformDirection(Vec3::Down);
-    // Tilted about the left axis, so that a positive angle leans towards the far side: with the
-    // barrier and its pivot facing the way traffic drives, the defaults look beyond the barrier.
-    const Vector3 ray1 = Quat::AngleAxis(openRayDegree1, -transform().right()) * down;
-    const Vector3 ray2 = Quat::AngleAxis(openRayDegree2, transform().forward()) * down;
+    const Vector3 ray2 = Quat::AngleAxis(openRayDegree2, transform().forward()) * from.TransformDirection(Vec3::Down);
     const Vector3 origin = from.position();
-    if (const auto beyond = Cast(origin, ray1, openRayLength)) {
-        if (!Cast(origin, ray2, openRayLength) && Beyond(*beyond, from)) ClosingGate(*beyond);
+    if (const auto beyond = Cast(origin, Ray1(from), openRayLength)) {
+        const bool through = Beyond(*beyond, from) && &beyond->root() != standingBeyond_.Get();
+        if (!Cast(origin, ray2, openRayLength) && through) ClosingGate(*beyond);
     } else {
         CheckingGate();
     }
@@ -104,10 +106,17 @@ void StopGate::ProcessGate(const RaycastHit&) {
 
 void StopGate::CheckingGate() {}
 
+// A vehicle beyond the barrier as it rises (a queue that reaches back to it) has not driven
+// through it: taken for one that had, it closed the barrier in the step it rose, at every
+// opening, for as long as the queue stood.
 void StopGate::OpenGate() {
     isOpen = true;
     isProcess = false;
     MoveGate(openPos);
+    standingBeyond_ = nullptr;
+    const GameObject* p = pivot.Get();
+    if (!p) return;
+    if (const auto beyond = Cast(p->transform().position(), Ray1(p->transform()), openRayLength)) standingBeyond_ = &beyond->root();
 }
 
 void StopGate::CloseGate() {

@@ -5,9 +5,11 @@
 // closeDurationMin..closeDurationMax seconds and then open (the barrier rises OPEN_RISE units).
 // The side rays are for a vehicle waiting off the lane's middle, which one ray missed: nothing
 // opened the gate for it, and the lane behind it stood still for good. A vehicle standing under
-// the closed barrier, around a ray's start, opens it too. Open, ray 1 looks down at openRayDegree1 towards the far side and ray 2 down
-// under the barrier (tilted sideways by openRayDegree2): the first step in which ray 1 sees a
-// vehicle that ray 2 does not, and whose middle is beyond the barrier, closes it again. While an opening is pending, sensing is suspended.
+// the closed barrier, around a ray's start, opens it too. Open, ray 1 looks down at
+// openRayDegree1 towards the far side and ray 2 down under the barrier (tilted sideways by
+// openRayDegree2): the first step in which ray 1 sees a vehicle that ray 2 does not, and whose
+// middle is beyond the barrier, closes it again; not one that stood there as it rose. While an
+// opening is pending, sensing is suspended.
 // Rays hit only vehicleLayers and no trigger volumes (a zone is not a vehicle).
 //
 // While it is closed (pending included) the barrier's closed place on the ground is a stop line
@@ -76,6 +78,9 @@ public:
     virtual void CloseGate();
 
 protected:
+    // What stands in the approach rays (or under the closed barrier) of the pivot `from`.
+    std::optional<RaycastHit> Approaching(const Transform& from) const;
+
     void Start() override;
     void FixedUpdate() override;
     void OnEnable() override;
@@ -86,11 +91,13 @@ private:
     void SenseDeparture(const Transform& from);
     std::optional<RaycastHit> Cast(const Vector3& origin, const Vector3& direction, float length) const;
     std::optional<RaycastHit> Under(const Vector3& at, const Transform& from) const;
+    Vector3 Ray1(const Transform& from) const;
     static bool Beyond(const RaycastHit& hit, const Transform& from);
     void MoveGate(const Vector3& to) const;
     void AddStopLine(std::vector<StopLines::Line>& lines) const;
 
     EventToken stopLine_ = 0;
+    Ref<GameObject> standingBeyond_;  // what ray 1 saw as the barrier rose
 };
 
 }  // namespace ak

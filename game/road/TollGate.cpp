@@ -42,11 +42,24 @@ void TollGate::CheckingGate() {
     hasPassed = true;
 }
 
+void TollGate::FixedUpdate() {
+    const GameObject* p = pivot.Get();
+    if (p && isOpen && !isProcess && !forBus_) {
+        const auto seen = Approaching(p->transform());
+        if (seen && IsPlayer(*seen)) {
+            CloseGate();
+            ProcessGate(*seen);
+            return;
+        }
+    }
+    StopGate::FixedUpdate();
+}
+
 void TollGate::PlayerProcess() {
     isProcess = true;
     forBus_ = true;
-    // Once: a bus stopped here again before it left (an AI car closed the barrier in front of it)
-    // must not leave a second subscription behind, which would open this gate at the next toll.
+    // Once: a bus stopped here again before it left (the barrier came down in front of it) must
+    // not leave a second subscription behind, which would open this gate at the next toll.
     GameManager::OnTollPaymentEnd.Remove(this, &TollGate::OpenGate);
     GameManager::OnTollPaymentEnd.Add(this, &TollGate::OpenGate);
     Log::Info("Add open gate");

@@ -9,7 +9,9 @@
 // Only the gate that stopped the bus gives it its control back: a toll gate opening for traffic
 // leaves alone a bus that something else holds (another gate's payment, an open door).
 // Opened on the bus's toll, the barrier stays up until the bus has driven through: a car still
-// beyond it does not drop it in front of the bus, which would be asked the toll again.
+// beyond it does not drop it in front of the bus, which would be asked the toll again. Open for a
+// car, it drops as soon as the bus is in its approach rays and asks the bus the toll: the bus
+// following the car drove through on the car's opening without paying.
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Ref.h"
@@ -37,6 +39,7 @@ public:
     void PlayerProcess();
 
 protected:
+    void FixedUpdate() override;
     void OnDisable() override;
 
 private:

@@ -70,10 +70,16 @@ PoliceBehaviour* AIManager::Polisi() {
     return manager ? manager->polisiTilang.Get() : nullptr;
 }
 
-AIWheelDrive* AIManager::AI() {
+bool AIManager::TakePlace() {
     AIManager* manager = _Instance.Get();
-    if (!manager || manager->spawnedAI >= manager->maxAI) return nullptr;
+    if (!manager || manager->spawnedAI >= manager->maxAI) return false;
     ++manager->spawnedAI;
+    return true;
+}
+
+AIWheelDrive* AIManager::AI() {
+    if (!TakePlace()) return nullptr;
+    const AIManager* manager = _Instance.Get();
     const int count = static_cast<int>(manager->ais.size());
     int index = 0;
     if (Random::Range(0, 100) >= RARE_IN_100) {

@@ -42,6 +42,9 @@ public:
     static AIWheelDrive* AI();
     // A live car, neither checked against the cap nor counted; `bus` lets template 1 in.
     static AIWheelDrive* GetAI(bool bus);
+    // One place under the cap, counted as a capped car is, for a car some other spawner makes;
+    // false (nothing counted) at the cap or without a manager.
+    static bool TakePlace();
     static void OnRecycle();
     static void AssignAIRemoval();
     static void ResignAIRemoval();

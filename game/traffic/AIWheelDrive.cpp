@@ -116,14 +116,30 @@ void AIWheelDrive::Start() {
     }
 }
 
-// Whichever road the car takes back to the pool, a removal it had scheduled goes with it.
-void AIWheelDrive::OnDisable() { CancelRecycle(); }
+// Whichever road the car takes back to the pool, a removal it had scheduled goes with it, and
+// its next life starts its time on the way afresh.
+void AIWheelDrive::OnDisable() {
+    CancelRecycle();
+    headingForSeconds_ = 0.0f;
+}
 
 void AIWheelDrive::Update() {
+    if (GaveUp()) return;
     Sense();
     SteerTowardsWaypoint();
     CheckArrival();
     DriveWheels();
+}
+
+bool AIWheelDrive::GaveUp() {
+    if (waypoint.Get() != headingFor_.Get()) {
+        headingFor_ = waypoint;
+        headingForSeconds_ = 0.0f;
+    }
+    headingForSeconds_ += Time::DeltaTime();
+    if (headingForSeconds_ < STUCK_SECONDS) return false;
+    Recycling();
+    return true;
 }
 
 // ---- 1. sense obstacles ---------------------------------------------------------------------

@@ -5,9 +5,13 @@
 // a swerving car would otherwise drive round a lowered barrier; it draws up to the line while its
 // rays see nothing in between.
 // Each frame, in order: sense obstacles, steer towards the waypoint, check arrival, drive the
-// wheels. Cars come from the traffic manager's pool and go back to it through Recycling, or all
-// together through the manager's bulk recycling; a removal still pending when the car goes back
-// by another road is dropped, so it never reaches the car's next life.
+// wheels. A car that has reached no waypoint in STUCK_SECONDS gives up and goes back to the pool
+// as a removal does: cars that block each other (at a corner, a gate, the bus) clear within that
+// time instead of standing for good, and the spawners put a car in its place elsewhere. Not
+// "has not moved": a swerving car shoving another one round turns them both a little for ever.
+// Cars come from the traffic manager's pool and go back to it through Recycling, or all together
+// through the manager's bulk recycling; a removal still pending when the car goes back by another
+// road is dropped, so it never reaches the car's next life.
 
 #include <cstdint>
 #include <vector>
@@ -40,6 +44,8 @@ public:
     static constexpr float CREEP_KMH = 6.0f;
     static constexpr float CREEP_DECELERATION = 4.0f;   // m/s², well within the brakes
     static constexpr float QUEUE_REACH = 45.0f;        // m to a stop line within which no car swerves
+    // Longer than any wait the road asks for (a red light, a gate's opening, a queue behind them).
+    static constexpr float STUCK_SECONDS = 45.0f;
 
     float maxAngle = 30.0f;
     float maxTorque = 300.0f;
@@ -98,6 +104,8 @@ protected:
     void OnDisable() override;
 
 private:
+    // Whether the car has been on its way to one waypoint STUCK_SECONDS and gone back to the pool.
+    bool GaveUp();
     void Sense();
     // Casts the rays in order; returns whether any hit and the swerve factor of the last hit.
     bool Cast(const Ray* rays, int count, float& swerve) const;
@@ -113,6 +121,8 @@ private:
     void DriveRear(WheelCollider& wheel);
 
     std::vector<bool> front_;  // parallel to m_Wheels
+    Ref<Waypoint> headingFor_;  // the target of the last frame
+    float headingForSeconds_ = 0.0f;
 };
 
 }  // namespace ak

@@ -127,8 +127,9 @@ TEST_F(RoadDrive, BacksUpFromACarItHoldsWhenThereIsNoWayRound) {
 }
 
 // Queued behind a car that stands before a gate, the bus waits its turn: the gate opens for
-// the car at its head and closes behind it at once, again and again (a car stands beyond it),
-// and each time the gate's line is back the 5 s before going round start again.
+// the car at its head and closes at once, again and again (each time a car comes through beyond
+// it, and is gone again before the next opening), and each time the gate's line is back the 5 s
+// before going round start again.
 TEST_F(RoadDrive, WaitsInTheQueueAtAGateThatOpensAndClosesAgain) {
     int openings = 0;
     bool wasOpen = false;
@@ -138,6 +139,7 @@ TEST_F(RoadDrive, WaitsInTheQueueAtAGateThatOpensAndClosesAgain) {
         const bool open = gate && gate->transform().Find("Beam")->position().y > 3.0f;
         if (open && !wasOpen) ++openings;
         wasOpen = open;
+        if (GameObject* through = SceneObjects::Find("Beyond", error)) through->transform().SetPosition({0.0f, 0.0f, open ? 152.6f : 600.0f});
     });
     EXPECT_GE(openings, 10) << "the gate opened for its head car again and again";
     EXPECT_FALSE(Said("route: going round")) << Last();

@@ -141,6 +141,22 @@ INSTANTIATE_TEST_SUITE_P(Rays, StopGateApproach,
                                            ApproachCase{"BeyondTheBarrier", 0.0f, 4.0f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A queue reaching back beyond the barrier: the car standing there as it rises does not close
+// it, the one that drives through does.
+TEST_F(StopGateLane, ACarStandingBeyondAsTheBarrierRisesDoesNotCloseIt) {
+    Frames(1);
+    Vehicle(2.5f);  // its rear half a metre beyond, in ray 1
+    GameObject& waiting = Vehicle(-4.0f);
+    Frames(1);
+    ASSERT_TRUE(gate->isProcess);
+    ASSERT_LE(SecondsUntilOpen(5.1f), 5.1f);
+    Frames(3);
+    EXPECT_TRUE(gate->isOpen) << "the queue beyond stands where it stood";
+    waiting.transform().SetPosition({0.0f, 0.0f, 2.2f});  // through, just behind the queue
+    Frames(1);
+    EXPECT_FALSE(gate->isOpen);
+}
+
 // What the two departure rays see of an open barrier: each place a vehicle can stand.
 struct DepartureCase {
     const char* name;

@@ -224,6 +224,26 @@ TEST_F(TollRoad, ACarBeyondTheBarrierOpenedForTheBusLeavesItOpen) {
     EXPECT_FALSE(eastToll->isOpen) << "this gate let go of the hub when the bus left";
 }
 
+// The barrier risen for a car drops when the bus comes up behind it, and the bus is asked the
+// toll: it drove through on the car's opening without paying.
+TEST_F(TollRoad, ABusBehindACarTheBarrierRoseForPaysAllTheSame) {
+    AIWheelDrive& car = Car("Traffic/Sedan", {EAST_TOLL_X - 6.0f, 0.0f, 602.0f}, {1.0f, 0.0f, 0.0f});
+    car.transform().SetPosition({EAST_TOLL_X - 4.0f, 0.0f, 602.0f});
+    for (int frame = 0; frame < 50 * 6 && !eastToll->isOpen; ++frame) Frames(1);
+    ASSERT_TRUE(eastToll->isOpen);
+    car.gameObject().SetActive(false);  // gone on its way
+    BusBefore(EAST_TOLL_X, 1.0f);
+    Frames(2);
+    EXPECT_FALSE(eastToll->isOpen);
+    EXPECT_EQ(tolls, 1);
+    EXPECT_TRUE(BusHeld());
+    const int before = wallet->money;
+    Pay();
+    Frames(1);
+    EXPECT_TRUE(eastToll->isOpen);
+    EXPECT_EQ(wallet->money, before - 500);
+}
+
 // A toll gate opening for traffic leaves alone the bus that another gate holds for its toll.
 TEST_F(TollRoad, AnotherGateOpeningForTrafficDoesNotReleaseTheBus) {
     BusBefore(EAST_TOLL_X, 1.0f);

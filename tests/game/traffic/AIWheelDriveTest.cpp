@@ -254,5 +254,39 @@ TEST_F(TrafficFleet, OnlyTheListedVisibleWheelsTakeTheColliderPoses) {
     EXPECT_TRUE(Quat::Approximately(spare.transform().rotation(), untouched));
 }
 
+// A car that reaches no waypoint (its body is kinematic: it stays where it is put) gives up after
+// 45 s and goes back to the pool, counted off as a removal is; one that reaches one now and then
+// never does, and a car from the pool starts its time afresh.
+TEST_F(TrafficFleet, ACarThatReachesNoWaypointForFortyFiveSecondsGoesBackToThePool) {
+    Manager(3);
+    Frames(1);
+    AIWheelDrive* car = AIManager::AI();
+    ASSERT_NE(car, nullptr);
+    Seconds(44.0f);
+    EXPECT_TRUE(car->gameObject().activeSelf());
+    Seconds(1.5f);
+    EXPECT_FALSE(car->gameObject().activeSelf());
+    EXPECT_EQ(manager->spawnedAI, 0);
+
+    AIWheelDrive* moved = AIManager::AI();
+    ASSERT_NE(moved, nullptr);
+    // A lane of waypoints 40 m apart; the car put on each in turn, 30 s apart.
+    std::vector<Waypoint*> lane;
+    for (int i = 0; i < 6; ++i) lane.push_back(&Node("W" + std::to_string(i), {0.0f, 0.0f, 40.0f * static_cast<float>(i)}));
+    for (int i = 0; i + 1 < 6; ++i) lane[i]->nextTargets.emplace_back(lane[i + 1]);
+    moved->waypoint = lane[0];
+    for (int i = 0; i < 4; ++i) {
+        Seconds(30.0f);
+        moved->transform().SetPosition(lane[i + 1]->transform().position());
+    }
+    EXPECT_TRUE(moved->gameObject().activeSelf()) << "it gets on, if slowly";
+    Seconds(30.0f);
+    moved->Recycling();
+    AIWheelDrive* again = AIManager::AI();
+    ASSERT_EQ(again, moved) << "the same car, in its next life";
+    Seconds(40.0f);
+    EXPECT_TRUE(again->gameObject().activeSelf());
+}
+
 }  // namespace
 }  // namespace ak::test

@@ -15,3 +15,10 @@ ak_test(NAME test_ai_vehicles LABEL ai-vehicles SOURCES
   ${AK_TEST_DIR}/VarkoAITest.cpp
   ${AK_TEST_DIR}/VarkoBusAITest.cpp
   ${AK_TEST_DIR}/TestTownAIBusTest.cpp)
+ak_test(NAME test_raycast_vehicles LABEL ai-vehicles SOURCES
+  ${AK_TEST_DIR}/SimpleAITest.cpp
+  ${AK_TEST_DIR}/SimpleAISpawnerTest.cpp
+  ${AK_TEST_DIR}/VarkoAI2Test.cpp)
+# Half an hour of the test town's traffic, twice: nothing locks, the object counts stay flat.
+ak_test(NAME test_traffic_soak LABEL ai-vehicles SOURCES
+  ${AK_TEST_DIR}/TrafficSoakTest.cpp)
