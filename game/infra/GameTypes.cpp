@@ -54,6 +54,8 @@
 #include "game/traffic/AISpawner2.h"
 #include "game/traffic/AIWheel.h"
 #include "game/traffic/AIWheelDrive.h"
+#include "game/traffic/VarkoAI.h"
+#include "game/traffic/VarkoBusAI.h"
 #include "game/traffic/LaneBuilder.h"
 #include "game/traffic/PlayerDetector.h"
 #include "game/traffic/SimpleAI.h"
@@ -130,6 +132,8 @@ void RegisterGameTypes() {
     TypeRegistry::Register<SpawnPoint>();
     TypeRegistry::Register<WheelDrive>();
     TypeRegistry::Register<AIWheelDrive>();
+    TypeRegistry::Register<VarkoAI>();
+    TypeRegistry::Register<VarkoBusAI>();
     TypeRegistry::Register<SimpleAI>();
     TypeRegistry::Register<AIWheel>();
     TypeRegistry::Register<SimpleAISpawner>();

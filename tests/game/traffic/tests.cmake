@@ -11,6 +11,10 @@ ak_test(NAME test_traffic_ai LABEL trip SOURCES
   ${AK_TEST_DIR}/SpawnPointTest.cpp)
 ak_test(NAME test_traffic_hardening LABEL hardening SOURCES
   ${AK_TEST_DIR}/TestTownTrafficTest.cpp)
+ak_test(NAME test_ai_vehicles LABEL ai-vehicles SOURCES
+  ${AK_TEST_DIR}/VarkoAITest.cpp
+  ${AK_TEST_DIR}/VarkoBusAITest.cpp
+  ${AK_TEST_DIR}/TestTownAIBusTest.cpp)
 ak_test(NAME test_raycast_vehicles LABEL ai-vehicles SOURCES
   ${AK_TEST_DIR}/SimpleAITest.cpp
   ${AK_TEST_DIR}/SimpleAISpawnerTest.cpp
