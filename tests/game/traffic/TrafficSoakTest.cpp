@@ -1,5 +1,6 @@
-// Thirty simulated minutes of the test town's traffic at the cap of 20 cars, the bus standing at
-// terminal A with its engine off and the junction's lights cycling, twice with the default seed:
+// Thirty simulated minutes of the test town's traffic at the cap of 20 cars, its two AI buses
+// lapping the junction and the toll road, the raycast street, the bus standing at terminal A
+// with its engine off and the junction's lights cycling, twice with the default seed:
 // no vehicle stands (moves less than a metre) for 60 s or more, the live objects of the runtime
 // (pooled ones included) stay flat once the pools have about filled, and both runs end alike.
 // The figures go to the test's output.
@@ -17,6 +18,8 @@
 #include "game/infra/GameTypes.h"
 #include "game/traffic/AIManager.h"
 #include "game/traffic/AIWheelDrive.h"
+#include "game/traffic/SimpleAI.h"
+#include "game/traffic/VarkoBusAI.h"
 #include "tests/packages/savefile/TempDataFolder.h"
 
 namespace ak {
@@ -41,21 +44,36 @@ struct SoakResult {
     std::uint64_t digest = 0;          // where every car stands at the end
 };
 
-std::vector<AIWheelDrive*> Cars(Runtime& rt) {
-    std::vector<AIWheelDrive*> cars;
+// Every driven vehicle on the road: traffic cars, AI buses, raycast-steered cars.
+std::vector<const Component*> Vehicles(Runtime& rt) {
+    std::vector<const Component*> found;
     for (Scene* scene : rt.Scenes()) {
         for (GameObject* root : scene->rootObjects()) {
-            for (AIWheelDrive* car : root->GetComponentsInChildren<AIWheelDrive>()) cars.push_back(car);
+            for (const AIWheelDrive* c : root->GetComponentsInChildren<AIWheelDrive>()) found.push_back(c);
+            for (const VarkoBusAI* c : root->GetComponentsInChildren<VarkoBusAI>()) found.push_back(c);
+            for (const SimpleAI* c : root->GetComponentsInChildren<SimpleAI>()) found.push_back(c);
+        }
+    }
+    return found;
+}
+
+int Cars(Runtime& rt) {
+    int cars = 0;
+    std::vector<AIWheelDrive*> found;
+    for (Scene* scene : rt.Scenes()) {
+        for (GameObject* root : scene->rootObjects()) {
+            root->GetComponentsInChildren(found);
+            cars += static_cast<int>(found.size());
         }
     }
     return cars;
 }
 
-// Each car's standing time, kept per object and looked at once a second (a look walks the whole
-// town): a car back in the pool drops out, and its next life starts afresh.
-void Watch(Runtime& rt, std::map<const AIWheelDrive*, Standing>& standing, SoakResult& result) {
-    std::map<const AIWheelDrive*, Standing> now;
-    for (const AIWheelDrive* car : Cars(rt)) {
+// Each vehicle's standing time, kept per object and looked at once a second (a look walks the
+// whole town): a car back in the pool drops out, and its next life starts afresh.
+void Watch(Runtime& rt, std::map<const Component*, Standing>& standing, SoakResult& result) {
+    std::map<const Component*, Standing> now;
+    for (const Component* car : Vehicles(rt)) {
         const Vector3 at = car->transform().position();
         const auto was = standing.find(car);
         Standing s{at, 0.0f};
@@ -68,7 +86,7 @@ void Watch(Runtime& rt, std::map<const AIWheelDrive*, Standing>& standing, SoakR
 
 std::uint64_t Digest(Runtime& rt) {
     std::uint64_t h = 1469598103934665603ull;
-    for (const AIWheelDrive* car : Cars(rt)) {
+    for (const Component* car : Vehicles(rt)) {
         const Vector3 p = car->transform().position();
         for (float v : {p.x, p.y, p.z}) h = (h ^ static_cast<std::uint64_t>(std::lround(v * 100.0f))) * 1099511628211ull;
     }
@@ -81,16 +99,21 @@ SoakResult Soak() {
     RegisterGameTypes();
     SoakResult result;
     if (!SceneManager::LoadScene("TestTown")) return result;
+    for (Scene* scene : rt.Scenes()) {
+        for (GameObject* root : scene->rootObjects()) {
+            if (root->name() == "AIBuses") root->SetActive(true);
+        }
+    }
     rt.Tick(DT);
     if (AIManager* traffic = AIManager::_Instance.Get()) traffic->SetMaxAI(2);
-    std::map<const AIWheelDrive*, Standing> standing;
+    std::map<const Component*, Standing> standing;
     for (int minute = 0; minute < MINUTES; ++minute) {
         for (int frame = 0; frame < FRAMES_A_MINUTE; ++frame) {
             rt.Tick(DT);
             if ((frame + 1) % FRAMES_A_SECOND == 0) Watch(rt, standing, result);
         }
         result.objects.push_back(rt.registry().LiveCount());
-        result.cars.push_back(static_cast<int>(Cars(rt).size()));
+        result.cars.push_back(Cars(rt));
     }
     result.digest = Digest(rt);
     return result;
