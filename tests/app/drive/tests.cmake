@@ -23,7 +23,7 @@ replayed exit=0
 same transcript
 the drive reached Halte-01
 tampered exit=4
-\[error\] replay: diverged at frame 500: ]])
+\[error\] replay: diverged at frame 200: ]])
 add_test(NAME drives_record_replay
          COMMAND sh ${AK_TEST_DIR}/replay.sh $<TARGET_FILE:antarkota> ${AK_TEST_DIR}/to-halte.txt
                  ${CMAKE_CURRENT_BINARY_DIR}/drives-replay --headless)

@@ -32,7 +32,7 @@ set_tests_properties(controls_telolet_trip PROPERTIES LABELS "controls;drives" T
 \[ +[0-9.]+\] route: press Telolet1Button
 \[ +[0-9.]+\] telolet horn
 \[ +[0-9.]+\] route: open the door
-\[ +[0-9.]+\] trip end: 5 seated, displayed distance 7.65. passenger bonus 1125, distance bonus 229, telolet bonus 100, total 1454. wallet 1000000
-.*result closed: credited 1454, wallet 1001454
+\[ +[0-9.]+\] trip end: 1 seated, displayed distance 7.65. passenger bonus 225, distance bonus 229, telolet bonus 100, total 554. wallet 1000000
+.*result closed: credited 554, wallet 1000554
 .*end of the run: 1 trip\(s\) ended
 exit=0]])

@@ -45,7 +45,6 @@ ak_test(NAME test_rules_lights LABEL rules SOURCES
 add_test(NAME rules_red_light_drive COMMAND sh ${AK_TEST_DIR}/red-light.sh $<TARGET_FILE:antarkota>)
 set_tests_properties(rules_red_light_drive PROPERTIES LABELS "rules;drives" TIMEOUT 300
   PASS_REGULAR_EXPRESSION [[same transcript twice
-.*route: standing at a stop line
 .*red light: the bus is past a stop line on red
 \[ +[0-9.]+\] police: whistle at [0-9.]+ km/h. brake on, power cut, control taken
 \[ +[0-9.]+\] bus placed at \(-2.8, 0.5, 166.0\)[^

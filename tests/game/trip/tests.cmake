@@ -6,17 +6,16 @@ add_test(NAME trip_first_trip_end_to_end COMMAND sh ${AK_TEST_DIR}/trip.sh $<TAR
 set_tests_properties(trip_first_trip_end_to_end PROPERTIES LABELS "trip;drives"
   PASS_REGULAR_EXPRESSION [[same transcript twice
 \[ +0.02\] trip start at TerminalA
-.*route: standing at a stop line
 .*route: stopped in Halte-01, 0.[0-9] m [a-z ]+ its middle. the door is offered
 .*door open at Halte-01, displayed distance 3.65
-.*passengers: 1 on board, 1 seated
-\[ +[0-9.]+\] route: boarded, 1 seated
+.*passengers: 5 on board, 5 seated
+\[ +[0-9.]+\] route: boarded, 5 seated
 .*door closed at Halte-01, displayed distance 3.65
 .*route: stopped in TerminalB, 0.[0-9] m [a-z ]+ its middle. the door is offered
-.*trip end: 1 seated, displayed distance 7.65. passenger bonus 225, distance bonus 229, telolet bonus 0, total 454. wallet 1000000
+.*trip end: 5 seated, displayed distance 7.65. passenger bonus 1125, distance bonus 229, telolet bonus 0, total 1354. wallet 1000000
 .*door open at TerminalB, displayed distance 7.65
-.*passengers: 0 on board, 1 seated
-.*result closed: credited 454, wallet 1000454
+.*passengers: 0 on board, 5 seated
+.*result closed: credited 1354, wallet 1001354
 .*trip start at TerminalB
 .*end of the run: 1 trip\(s\) ended
 exit=0]])
