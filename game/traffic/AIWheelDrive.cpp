@@ -99,13 +99,7 @@ void AIWheelDrive::StiffMove() {
     FaceLevel(self, goal);
 }
 
-void AIWheelDrive::PlaceOn(Waypoint& spot) {
-    Transform& self = transform();
-    self.SetPosition(spot.transform().position());
-    Waypoint* next = spot.Next();
-    if (next) self.LookAt(next->transform().position());
-    waypoint = next;
-}
+void AIWheelDrive::PlaceOn(Waypoint& spot) { waypoint = spot.Place(transform()); }
 
 // ---- lifecycle ------------------------------------------------------------------------------
 

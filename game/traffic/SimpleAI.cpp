@@ -51,13 +51,7 @@ void SimpleAI::Recycling() {
     ObjectPool::Recycle(*this);
 }
 
-void SimpleAI::PlaceOn(Waypoint& spot) {
-    Transform& self = transform();
-    self.SetPosition(spot.transform().position());
-    Waypoint* next = spot.Next();
-    if (next) self.LookAt(next->transform().position());
-    waypoint = next;
-}
+void SimpleAI::PlaceOn(Waypoint& spot) { waypoint = spot.Place(transform()); }
 
 void SimpleAI::OnEnable() {
     isDamage = false;

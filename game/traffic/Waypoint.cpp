@@ -14,6 +14,13 @@ constexpr Color GIZMO_SPHERE{0.0f, 0.0f, 1.0f, 1.0f};
 
 }  // namespace
 
+Waypoint* Waypoint::Place(Transform& vehicle) const {
+    vehicle.SetPosition(transform().position());
+    Waypoint* next = Next();
+    if (next) vehicle.LookAt(next->transform().position());
+    return next;
+}
+
 Waypoint* Waypoint::Next() const {
     if (nextTargets.empty()) return nullptr;
     const int pick = Random::Range(0, static_cast<int>(nextTargets.size()));

@@ -33,6 +33,8 @@ public:
     // nextTargets can be drawn too (an authoring error). A caller that needs one successor for
     // several uses calls it once and keeps the result.
     Waypoint* Next() const;
+    // Puts `vehicle` here facing a successor (drawn once), which it returns: the vehicle's target.
+    Waypoint* Place(Transform& vehicle) const;
 
     // A green line to every successor there is and a blue sphere of gizmoRadius.
     void OnDrawGizmos();
